@@ -9,9 +9,7 @@
 
 namespace kelvra {
 
-namespace {
-
-QString whyItCannotStart(const QPrinter& printer)
+QString whyPrinterCannotStart(const QPrinter& printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         const QFileInfo file(printer.outputFileName());
@@ -24,8 +22,6 @@ QString whyItCannotStart(const QPrinter& printer)
     }
     return QStringLiteral("The printer %1 cannot be started.").arg(printer.printerName());
 }
-
-} // namespace
 
 PrintResult runPrintJob(QWidget* parent, Dialogs& dialogs,
                         const std::function<void(PrintCanvas&)>& drawPages)
@@ -51,7 +47,7 @@ PrintResult runPrintJob(QWidget* parent, Dialogs& dialogs,
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        dialogs.error(parent, QStringLiteral("NOT PRINTED: ") + whyItCannotStart(printer));
+        dialogs.error(parent, QStringLiteral("NOT PRINTED: ") + whyPrinterCannotStart(printer));
         return PrintResult::Failed;
     }
     PainterCanvas canvas(painter, printer);

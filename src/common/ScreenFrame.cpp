@@ -24,14 +24,14 @@ void paintNavy(QWidget* panel)
 
 ScreenFrame::ScreenFrame(QWidget& window, QWidget* topPanel, QWidget* bottomBar, Dialogs& dialogs,
                          Options options)
-    : QObject(&window), m_window(window), m_topPanel(topPanel), m_dialogs(dialogs),
-      m_options(options)
+    : QObject(&window), m_window(window), m_dialogs(dialogs), m_options(options)
 {
     applyWindowConventions(window);
     paintNavy(topPanel);
     paintNavy(bottomBar);
-    if (m_topPanel)
-        m_topPanel->installEventFilter(this);
+    m_printControl = m_options.printControl ? m_options.printControl : topPanel;
+    if (m_printControl)
+        m_printControl->installEventFilter(this);
     if (m_options.enterMovesFocus) {
         // Key presses go to the focused control: watch them all, as the window's own preview.
         m_window.installEventFilter(this);
@@ -59,12 +59,15 @@ void ScreenFrame::applyWindowConventions(QWidget& window)
 
 void ScreenFrame::top_panelDblClick()
 {
-    (void)printWindowImage(m_window, m_options.printScale, m_dialogs);
+    if (m_options.choosePrinter)
+        (void)printWindowImageChoosingPrinter(m_window, m_options.printScale, m_dialogs);
+    else
+        (void)printWindowImage(m_window, m_options.printScale, m_dialogs);
 }
 
 bool ScreenFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_topPanel && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == m_printControl && event->type() == QEvent::MouseButtonDblClick) {
         top_panelDblClick();
         return true;
     }

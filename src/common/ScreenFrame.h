@@ -22,6 +22,10 @@ public:
     {
         PrintScale printScale = PrintScale::FitToPage;
         bool enterMovesFocus = false;
+        // The control whose double-click prints the window (the title panel when none), and
+        // whether the printer dialog comes first instead of the default printer.
+        QWidget* printControl = nullptr;
+        bool choosePrinter = false;
     };
 
     // `topPanel` and `bottomBar` are the window's own named panels (either may be null).
@@ -40,7 +44,7 @@ protected:
 
 private:
     QWidget& m_window;
-    QWidget* m_topPanel;
+    QWidget* m_printControl = nullptr;
     Dialogs& m_dialogs;
     Options m_options;
 };

@@ -1,6 +1,7 @@
 #include "common/WindowPrint.h"
 
 #include "common/Dialogs.h"
+#include "common/PrintJob.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -27,21 +28,52 @@ QRect windowImageRect(QSize imageSize, int screenDpi, QRect page, int printerDpi
             size.height()};
 }
 
+namespace {
+
+bool paintWindowImage(const QPixmap& image, int screenDpi, QPrinter& printer, PrintScale scale)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRect target = windowImageRect(image.size(), screenDpi, QRect(QPoint(0, 0), page.size()),
+                                         printer.resolution(), scale);
+    painter.drawPixmap(target, image);
+    return painter.end();
+}
+
+} // namespace
+
 bool printWindowImage(QWidget& window, PrintScale scale, Dialogs& dialogs)
 {
     const QPixmap image = window.grab();
     QPrinter printer(QPrinter::HighResolution);
     if (!dialogs.useDefaultPrinter(printer) && !dialogs.setUpPrinter(&window, printer))
         return false;
-    QPainter painter;
-    if (!painter.begin(&printer))
+    return paintWindowImage(image, window.logicalDpiX(), printer, scale);
+}
+
+bool printWindowImageChoosingPrinter(QWidget& window, PrintScale scale, Dialogs& dialogs)
+{
+    const QPixmap image = window.grab();
+    const int screenDpi = window.logicalDpiX();
+    QPrinter printer(QPrinter::HighResolution);
+    const PrinterChoice choice = dialogs.choosePrinter(&window, printer);
+    if (choice == PrinterChoice::Cancel)
         return false;
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QRect target =
-        windowImageRect(image.size(), window.logicalDpiX(), QRect(QPoint(0, 0), page.size()),
-                        printer.resolution(), scale);
-    painter.drawPixmap(target, image);
-    return painter.end();
+    if (printer.outputFormat() == QPrinter::PdfFormat || choice == PrinterChoice::Preview)
+        printer.setResolution(600);
+    if (choice == PrinterChoice::Preview) {
+        dialogs.showPreview(&window, printer, [&](QPrinter& target) {
+            (void)paintWindowImage(image, screenDpi, target, scale);
+        });
+        return false;
+    }
+    if (!paintWindowImage(image, screenDpi, printer, scale)) {
+        dialogs.error(&window, QStringLiteral("NOT PRINTED: ") + whyPrinterCannotStart(printer));
+        return false;
+    }
+    return true;
 }
 
 } // namespace kelvra

@@ -25,4 +25,8 @@ QRect windowImageRect(QSize imageSize, int screenDpi, QRect page, int printerDpi
 // printer is asked for one. False when nothing was printed.
 bool printWindowImage(QWidget& window, PrintScale scale, Dialogs& dialogs);
 
+// Shows the printer dialog first (with its preview), then prints the window's image; a
+// printer that cannot start says why. False when nothing was printed.
+bool printWindowImageChoosingPrinter(QWidget& window, PrintScale scale, Dialogs& dialogs);
+
 } // namespace kelvra

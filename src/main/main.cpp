@@ -6,10 +6,12 @@
 #include "common/QtDialogs.h"
 #include "common/ScreenMetrics.h"
 #include "common/Session.h"
+#include "common/WindowFonts.h"
 #include "data/Tdf.h"
 #include "data/Tds.h"
 #include "main/DetachedRestart.h"
 #include "main/SingleInstance.h"
+#include "reports/TCheckALLSensor_form.h"
 #include "setup/TRegupd_form.h"
 #include "setup/TUserupd_form.h"
 #include "setup/Tserveradmin_form.h"
@@ -33,6 +35,7 @@ int main(int argc, char* argv[])
     const QString title = QStringLiteral("Veltrin® SP");
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);
+    kelvra::installFontSubstitutes();
 
     kelvra::QtDialogs dialogs;
     kelvra::SystemClock clock;
@@ -53,6 +56,9 @@ int main(int argc, char* argv[])
                           [](kelvra::AppContext& c) { return new kelvra::TUserupd_form(c); });
     form.setScreenFactory(kelvra::ScreenId::ServerAdmin,
                           [](kelvra::AppContext& c) { return new kelvra::Tserveradmin_form(c); });
+    form.setScreenFactory(kelvra::ScreenId::SensorReadings, [](kelvra::AppContext& c) {
+        return new kelvra::TCheckALLSensor_form(c);
+    });
     if (kelvra::InstanceServer* server = startup.server())
         server->setHandler(&form);
     kelvra::setHintHidePause(app, 30000);

@@ -1,7 +1,9 @@
 #include "reports/AlarmPicture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace kelvra::realtime {
 
@@ -17,6 +19,14 @@ QString alarmPicturePath(const QString& workingFolder, const QStringList& dataFo
             return file.filePath();
     }
     return {};
+}
+
+QStringList installedDataFolders()
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    QStringList folders{program, QDir(program).filePath(QStringLiteral("../share/kelvra"))};
+    folders += QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
+    return folders;
 }
 
 QImage loadAlarmPicture(const QString& workingFolder, const QStringList& dataFolders)

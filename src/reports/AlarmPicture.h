@@ -13,6 +13,10 @@ inline constexpr char kAlarmPictureFile[] = "alarm.bmp";
 // none of them holds it.
 QString alarmPicturePath(const QString& workingFolder, const QStringList& dataFolders);
 
+// Where an installed program keeps its data: beside the executable, its share/kelvra folder,
+// and the application data folders.
+QStringList installedDataFolders();
+
 // The picture, loaded once; a null image when the file is missing or unreadable, which
 // only means that no alarm picture is shown.
 QImage loadAlarmPicture(const QString& workingFolder, const QStringList& dataFolders);

@@ -27,7 +27,8 @@ std::optional<QStringList> mySqlColumn(Tds& ds, const SqlStatement& statement,
 
 } // namespace
 
-std::optional<QList<ListedSensor>> loadSensorLists(Tds& ds, const QString& department)
+std::optional<QList<ListedSensor>> loadSensorLists(Tds& ds, const QString& department,
+                                                   const std::function<void()>& idsLoaded)
 {
     const BranchOutcome outcome = ds.open(ds.AdoView, activeSensors(department));
     if (!outcome.ok()) {
@@ -48,6 +49,8 @@ std::optional<QList<ListedSensor>> loadSensorLists(Tds& ds, const QString& depar
     CloseSql(outcome.rows());
     if (!mysql)
         return sensors;
+    if (idsLoaded)
+        idsLoaded();
 
     // The MySQL lists are filled one column at a time, every row adding an entry; a sensor
     // ID stored twice in the department would make the lists differ in length, so each ID
@@ -113,11 +116,15 @@ std::optional<SensorReadout> loadReadout(Tds& ds, const QString& department,
     return readout;
 }
 
-void runRefresh(Tds& ds, const QString& department, RealTimeRefresh& refresh)
+void runRefresh(Tds& ds, const QString& department, RealTimeRefresh& refresh,
+                const std::function<void(int)>& beforeSensor)
 {
     const QList<ListedSensor> sensors = refresh.sensors();
     const QString day = dayKey(refresh.settings().now.date());
-    for (const ListedSensor& sensor : sensors) {
+    for (int index = 0; index < sensors.size(); ++index) {
+        const ListedSensor& sensor = sensors[index];
+        if (beforeSensor)
+            beforeSensor(index);
         const std::optional<SensorReadout> readout = loadReadout(ds, department, sensor.id, day);
         if (!readout) {
             refresh.failQuery();

@@ -29,7 +29,13 @@ void fitSensorReadingsToSmallScreen(QWidget* window)
 {
     if (!window)
         return;
-    window->resize(664, window->height());
+    // A window of fixed size keeps its centre on the screen as it narrows.
+    const int oldWidth = window->width();
+    if (window->minimumWidth() == window->maximumWidth())
+        window->setFixedWidth(664);
+    else
+        window->resize(664, window->height());
+    window->move(window->x() + (oldWidth - window->width()) / 2, window->y());
     for (const char* name : {"ScrollBox1", "Panel1", "bottom_panel", "top_panel"})
         setWidth(child(window, name), 656);
 

@@ -12,10 +12,13 @@ public:
     {
     }
     QDateTime now() const override { return m_now; }
+    QTimeZone timeZone() const override { return m_zone; }
     void set(QDateTime now) { m_now = std::move(now); }
+    void setTimeZone(QTimeZone zone) { m_zone = std::move(zone); }
 
 private:
     QDateTime m_now;
+    QTimeZone m_zone{QTimeZone::utc()};
 };
 
 } // namespace kelvra::test
