@@ -47,6 +47,13 @@ TCheckALLSensor_form::TCheckALLSensor_form(AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::TCheckALLSensor_form>())
 {
     m_ui->setupUi(this);
+    setFont(windowFont());
+    QFont bold = windowFont();
+    bold.setBold(true);
+    m_ui->last_obs_label->setFont(bold);
+    QPalette blue = m_ui->last_obs_label->palette();
+    blue.setColor(QPalette::WindowText, kClBlue);
+    m_ui->last_obs_label->setPalette(blue);
     m_frame = new ScreenFrame(*this, m_ui->top_panel, m_ui->bottom_panel, context.dialogs,
                               {.printControl = m_ui->Image1, .choosePrinter = true});
     m_indicator = std::make_unique<ConnectingIndicator>(*m_ui->dataserver, *m_ui->ProgressBar2,
