@@ -72,7 +72,9 @@ TCheckALLSensor_form::TCheckALLSensor_form(AppContext& context, QWidget* parent)
     m_surface->lower();
     m_surface->setPainter([this](QPainter& painter) { Draw(painter); });
     m_surface->setDoubleClick([this] { Open_Sensors(); });
+    // The scroll area's double-click too, wherever the drawing does not cover it.
     m_ui->ScrollBox1->viewport()->installEventFilter(this);
+    m_ui->ScrollBox1Contents->installEventFilter(this);
     m_ui->ScrollBox1->setWidget(m_ui->ScrollBox1Contents);
 
     connect(m_ui->view_btn, &QPushButton::clicked, this, &TCheckALLSensor_form::view_btnClick);
@@ -329,7 +331,9 @@ void TCheckALLSensor_form::Draw(QPainter& painter)
 
 bool TCheckALLSensor_form::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->ScrollBox1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    const bool scrollArea =
+        watched == m_ui->ScrollBox1->viewport() || watched == m_ui->ScrollBox1Contents;
+    if (scrollArea && event->type() == QEvent::MouseButtonDblClick) {
         Open_Sensors();
         return true;
     }
