@@ -10,6 +10,7 @@
 #include "data/Tds.h"
 #include "main/DetachedRestart.h"
 #include "main/SingleInstance.h"
+#include "reports/TRealTime_form.h"
 #include "setup/TRegupd_form.h"
 #include "setup/TUserupd_form.h"
 #include "setup/Tserveradmin_form.h"
@@ -51,6 +52,8 @@ int main(int argc, char* argv[])
                           [](kelvra::AppContext& c) { return new kelvra::TRegupd_form(c); });
     form.setScreenFactory(kelvra::ScreenId::UserAccounts,
                           [](kelvra::AppContext& c) { return new kelvra::TUserupd_form(c); });
+    form.setScreenFactory(kelvra::ScreenId::HourlyLogReport,
+                          [](kelvra::AppContext& c) { return new kelvra::TRealTime_form(c); });
     form.setScreenFactory(kelvra::ScreenId::ServerAdmin,
                           [](kelvra::AppContext& c) { return new kelvra::Tserveradmin_form(c); });
     if (kelvra::InstanceServer* server = startup.server())
