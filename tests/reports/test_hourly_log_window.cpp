@@ -84,6 +84,14 @@ const PdfWord* findWord(const QList<PdfWord>& words, const QString& text)
     return nullptr;
 }
 
+bool containsWord(const QList<PdfWord>& words, const QString& text)
+{
+    for (const PdfWord& w : words)
+        if (w.text.contains(text))
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestHourlyLogWindow : public QObject
@@ -252,6 +260,13 @@ private slots:
         QVERIFY(s->gridIsEmpty());
         QCOMPARE(s->label("loc_label"), QString());
         s->dialogs().clear();
+        s->view(1);
+        s->s1()->addItem("77"); // a sensor removed after the list was loaded
+        s->view(3);
+        QCOMPARE(s->dialogs().texts(), QStringList{"SENSOR RECORD NOT FOUND"});
+        QVERIFY(s->gridIsEmpty());
+        QCOMPARE(s->label("rh_range_label"), QString());
+        s->dialogs().clear();
         s->view(-1);
         QCOMPARE(s->dialogs().texts(), QStringList{"A SENSOR ID IS REQUIRED"});
         s->dialogs().clear();
@@ -305,10 +320,12 @@ private slots:
 
     // With no sensor chosen, every active sensor prints its own day; the grid goes only on
     // the page of the sensor it was loaded for. Read back from a real PDF.
+    void eachPagePrintsItsOwnSensor_data() { addBranches(); }
     void eachPagePrintsItsOwnSensor()
     {
+        QFETCH(QString, way);
         arrangeServer();
-        auto s = screen("mySQL");
+        auto s = screen(way);
         QTemporaryDir dir;
         const QString pdf = dir.filePath("hourly.pdf");
         s->dialogs().setPdfPath(pdf);
@@ -346,6 +363,38 @@ private slots:
         QVERIFY2(qAbs(first->box.top() - head->box.top() - 18.72) < 1.0,
                  qPrintable(QString::number(first->box.top() - head->box.top())));
         QVERIFY(qAbs(first->box.left() - head->box.left()) < 0.5);
+    }
+
+    // A page whose department or options differ from the grid's prints its own rows.
+    void aChangedDepartmentOrOptionPrintsItsOwnRows()
+    {
+        arrangeServer();
+        auto s = screen("mySQL");
+        QTemporaryDir dir;
+        s->dialogs().setPdfPath(dir.filePath("other.pdf"));
+        // The grid shows LAB's 00; the department box now names PHARMACY, 00 still chosen.
+        s->get<QComboBox>("dept")->setEditText("PHARMACY");
+        s->window->Print_ButtonClick();
+        QCOMPARE(s->dialogs().texts(), QStringList{"SENT TO PRINTER"});
+        QList<QList<PdfWord>> pages = pdfPages(dir.filePath("other.pdf"));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(findWord(pages[0], "PHARMACY"));
+        QVERIFY(containsWord(pages[0], "67.8°F"));
+        QVERIFY(!containsWord(pages[0], "39.2°F"));
+        QVERIFY(!findWord(pages[0], "11:11:11"));
+
+        // The grid in Fahrenheit, the box unticked without a View: the page is in Celsius.
+        s->get<QComboBox>("dept")->setEditText("LAB");
+        s->window->next_btnClick();
+        QCOMPARE(s->cell(0, 1), nb.repeated(3) + "39.2°F");
+        s->get<QCheckBox>("CheckBox2")->setChecked(false);
+        s->dialogs().clear();
+        s->window->Print_ButtonClick();
+        pages = pdfPages(dir.filePath("other.pdf"));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(containsWord(pages[0], "4.0°C"));
+        QVERIFY(!containsWord(pages[0], "39.2°F"));
+        QVERIFY(findWord(pages[0], "Temp") && findWord(pages[0], "30.0"));
     }
 
     // After Clear View every active sensor gets a blank form; a cancelled print says
