@@ -1,5 +1,7 @@
 #include "common/ScreenFrame.h"
 
+#include "common/WindowFonts.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -26,6 +28,8 @@ ScreenFrame::ScreenFrame(QWidget& window, QWidget* topPanel, QWidget* bottomBar,
                          Options options)
     : QObject(&window), m_window(window), m_dialogs(dialogs), m_options(options)
 {
+    // Screens built without the program's start-up (tests, tools) get the same faces.
+    installFontSubstitutes();
     applyWindowConventions(window);
     paintNavy(topPanel);
     paintNavy(bottomBar);

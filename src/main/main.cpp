@@ -12,6 +12,7 @@
 #include "main/DetachedRestart.h"
 #include "main/SingleInstance.h"
 #include "reports/TCheckALLSensor_form.h"
+#include "reports/TRealTime_form.h"
 #include "setup/TRegupd_form.h"
 #include "setup/TUserupd_form.h"
 #include "setup/Tserveradmin_form.h"
@@ -54,6 +55,8 @@ int main(int argc, char* argv[])
                           [](kelvra::AppContext& c) { return new kelvra::TRegupd_form(c); });
     form.setScreenFactory(kelvra::ScreenId::UserAccounts,
                           [](kelvra::AppContext& c) { return new kelvra::TUserupd_form(c); });
+    form.setScreenFactory(kelvra::ScreenId::HourlyLogReport,
+                          [](kelvra::AppContext& c) { return new kelvra::TRealTime_form(c); });
     form.setScreenFactory(kelvra::ScreenId::ServerAdmin,
                           [](kelvra::AppContext& c) { return new kelvra::Tserveradmin_form(c); });
     form.setScreenFactory(kelvra::ScreenId::SensorReadings, [](kelvra::AppContext& c) {

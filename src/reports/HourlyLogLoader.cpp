@@ -1,0 +1,83 @@
+#include "reports/HourlyLogLoader.h"
+
+#include "data/DataAccess.h"
+#include "data/Tds.h"
+#include "reports/HourlyLogQueries.h"
+
+namespace kelvra {
+
+namespace {
+
+SensorRow readSensorRow(Dataset& rows)
+{
+    SensorRow row;
+    row.type = ReadField(rows, QStringLiteral("SENSOR_TYPE")).asText();
+    row.location = ReadField(rows, QStringLiteral("LOCATION")).asText();
+    row.expectedValue = ReadField(rows, QStringLiteral("EXPECTED_VALUE")).asDouble();
+    row.maxDeviation = ReadField(rows, QStringLiteral("MAX_DEVIATION")).asDouble();
+    if (row.type == kHumiditySensorType) {
+        row.rhExpected = ReadField(rows, QStringLiteral("RH_EXPECTED")).asDouble();
+        row.rhMaxDeviation = ReadField(rows, QStringLiteral("RH_MAX_DEV")).asDouble();
+    }
+    return row;
+}
+
+} // namespace
+
+HourlyDayLoad loadHourlyDay(Tds& ds, const QString& department, const QString& sensorId,
+                            const QString& dayKey)
+{
+    HourlyDayLoad load;
+    {
+        const BranchOutcome opened = ds.open(ds.AdoView, hourlySensorQuery(department, sensorId));
+        load.branch = opened.branch();
+        Dataset& rows = opened.rows();
+        if (!opened.ok()) {
+            CloseSql(rows);
+            return load;
+        }
+        if (AtEnd(rows)) {
+            CloseSql(rows);
+            load.stage = HourlyDayLoad::Stage::NoSensor;
+            return load;
+        }
+        load.sensor = readSensorRow(rows);
+        CloseSql(rows);
+    }
+    const BranchOutcome opened = ds.open(ds.AdoView, hourlyDayQuery(department, sensorId, dayKey));
+    Dataset& rows = opened.rows();
+    if (!opened.ok()) {
+        CloseSql(rows);
+        load.stage = HourlyDayLoad::Stage::DayQueryFailed;
+        return load;
+    }
+    if (AtEnd(rows)) {
+        CloseSql(rows);
+        load.stage = HourlyDayLoad::Stage::NoDay;
+        return load;
+    }
+    load.obsData = ReadField(rows, QStringLiteral("OBS_DATA")).asText();
+    load.actionTaken = ReadField(rows, QStringLiteral("ACTION_TAKEN")).asText();
+    CloseSql(rows);
+    load.stage = HourlyDayLoad::Stage::Loaded;
+    return load;
+}
+
+std::optional<QList<ListedSensorRow>> loadHourlyPrintSensors(Tds& ds, const QString& department,
+                                                             const QString& sensorId)
+{
+    const BranchOutcome opened = ds.open(ds.AdoQuery, hourlyPrintListQuery(department, sensorId));
+    Dataset& rows = opened.rows();
+    if (!opened.ok()) {
+        CloseSql(rows);
+        return std::nullopt;
+    }
+    QList<ListedSensorRow> sensors;
+    for (; !AtEnd(rows); NextRow(rows))
+        sensors.append(
+            {ReadField(rows, QStringLiteral("SENSOR_ID")).asText(), readSensorRow(rows)});
+    CloseSql(rows);
+    return sensors;
+}
+
+} // namespace kelvra

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/SensorFacts.h"
+#include "data/BranchStatement.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace kelvra {
+
+class Tds;
+
+// Reads what the hourly log shows from the server: a sensor's row and its day, and the
+// sensors a print prints.
+struct HourlyDayLoad
+{
+    enum class Stage
+    {
+        SensorQueryFailed, // or no branch configured
+        NoSensor,
+        DayQueryFailed,
+        NoDay,
+        Loaded
+    };
+    Stage stage = Stage::SensorQueryFailed;
+    Branch branch = Branch::None;
+    std::optional<SensorRow> sensor{};
+    QString obsData{};
+    QString actionTaken{};
+};
+
+HourlyDayLoad loadHourlyDay(Tds& ds, const QString& department, const QString& sensorId,
+                            const QString& dayKey);
+
+struct ListedSensorRow
+{
+    QString sensorId;
+    SensorRow row;
+};
+
+// The print list in SENSOR_ID order; none when its query could not be opened.
+std::optional<QList<ListedSensorRow>> loadHourlyPrintSensors(Tds& ds, const QString& department,
+                                                             const QString& sensorId);
+
+} // namespace kelvra
