@@ -10,6 +10,8 @@
 #include "data/Tds.h"
 #include "main/DetachedRestart.h"
 #include "main/SingleInstance.h"
+#include "reports/TCallLog_800_form.h"
+#include "reports/TCallLog_form.h"
 #include "setup/TRegupd_form.h"
 #include "setup/TUserupd_form.h"
 #include "setup/Tserveradmin_form.h"
@@ -53,6 +55,10 @@ int main(int argc, char* argv[])
                           [](kelvra::AppContext& c) { return new kelvra::TUserupd_form(c); });
     form.setScreenFactory(kelvra::ScreenId::ServerAdmin,
                           [](kelvra::AppContext& c) { return new kelvra::Tserveradmin_form(c); });
+    form.setScreenFactory(kelvra::ScreenId::ExceptionReport,
+                          [](kelvra::AppContext& c) { return new kelvra::TCallLog_form(c); });
+    form.setScreenFactory(kelvra::ScreenId::ExceptionReport800,
+                          [](kelvra::AppContext& c) { return new kelvra::TCallLog_800_form(c); });
     if (kelvra::InstanceServer* server = startup.server())
         server->setHandler(&form);
     kelvra::setHintHidePause(app, 30000);
