@@ -19,10 +19,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 
 namespace kelvra {
@@ -97,7 +97,9 @@ void ExceptionReportWindow::FormCreate()
                                    .beforeStep = [this] { emptyGrid(); },
                                    .sensorListOpening = [this] { emptyGrid(); }});
     m_s1->setMaxVisibleItems(100);
-    m_dept->lineEdit()->setMaxLength(30);
+    // 30 characters typed at most; a longer stored name still reaches the statements whole.
+    m_dept->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,30}")), m_dept));
 
     connect(control<QPushButton>("view_btn"), &QPushButton::clicked, this,
             &ExceptionReportWindow::view_btnClick);

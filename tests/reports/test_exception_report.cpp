@@ -485,7 +485,15 @@ private slots:
         arrange();
         auto s = screen("mySQL");
         QTemporaryDir dir;
-        s->dialogs().clear();
+        // The printer dialog's Preview shows the pages and says nothing.
+        s->dialogs().setPdfPath(dir.filePath("preview.pdf"));
+        s->dialogs().choosePreview(true);
+        s->click("print_button");
+        QCOMPARE(s->dialogs().previews(), 1);
+        QVERIFY(s->dialogs().texts().isEmpty());
+        QVERIFY(pdfText(dir.filePath("preview.pdf")).contains("LAB TODAY"));
+        s->dialogs().choosePreview(false);
+
         s->dialogs().setPdfPath(dir.filePath("missing/report.pdf"));
         s->click("print_button");
         QCOMPARE(s->dialogs().boxes().size(), 1);
