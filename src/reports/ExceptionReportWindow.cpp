@@ -70,6 +70,8 @@ template <typename T> T* ExceptionReportWindow::control(const char* name) const
 
 void ExceptionReportWindow::FormCreate()
 {
+    // The forms were laid out in MS Sans Serif 8; Liberation Sans keeps its widths.
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     m_dept = control<QComboBox>("dept");
     m_s1 = control<QComboBox>("s1");
     m_first = control<QDateEdit>("DateTimePicker1");
