@@ -1,3 +1,5 @@
+#include "DemoInstallation.h"
+#include "DemoWriter.h"
 #include "reports/TCallLog_800_form.h"
 #include "reports/TCallLog_form.h"
 #include "support/TestInstallation.h"
@@ -478,6 +480,74 @@ private slots:
         QCOMPARE(text.count("SENSOR ID:"), 2);
         QVERIFY(!text.contains("LAB 01/12/2024"));
         QVERIFY(text.contains("Page 1 of 1"));
+    }
+
+    // The demo installation on both branches: its busiest sensor over three years, with
+    // events a year apart and across a New Year, and more than 246 in one month.
+    void demoInstallation_data() { addBranches(); }
+    void demoInstallation()
+    {
+        QFETCH(QString, way);
+        const QString name = "kelvra_exception_demo";
+        QVERIFY(test::recreateDatabase(m_server, name));
+        const demo::DemoInstallation demo = demo::generateDemoInstallation({.endDate = today});
+        {
+            demo::DemoWriter writer;
+            QVERIFY2(
+                writer.open({m_server.host, m_server.port, m_server.user, m_server.password, name}),
+                qPrintable(writer.errorText()));
+            QVERIFY2(writer.write(demo), qPrintable(writer.errorText()));
+        }
+        QSet<QString> active;
+        for (const demo::SensorRow& sensor : demo.sensors)
+            if (sensor.statusFlag == -1 && sensor.dept == sensor.dept.trimmed())
+                active.insert(sensor.dept + '|' + sensor.sensorId);
+        QMap<QString, int> perSensor;
+        for (const demo::CallEventRow& e : demo.callEvents)
+            if (active.contains(e.dept + '|' + e.sensorId))
+                ++perSensor[e.dept + '|' + e.sensorId];
+        const QString busiest = std::max_element(perSensor.keyValueBegin(), perSensor.keyValueEnd(),
+                                                 [](auto a, auto b) { return a.second < b.second; })
+                                    ->first;
+        const QString dept = busiest.section('|', 0, 0);
+        const QString sensorId = busiest.section('|', 1, 1);
+        const QDate first(today.year() - 2, 1, 1);
+        // Newest year first; within a year by date and time, newest first.
+        QList<demo::CallEventRow> expected;
+        for (const demo::CallEventRow& e : demo.callEvents) {
+            const QDate day = QDate::fromString(e.date, "MM/dd/yyyy");
+            if (e.dept == dept && e.sensorId == sensorId && day >= first && day <= today)
+                expected.append(e);
+        }
+        std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+            const QString ka = a.date.right(4) + a.date + a.time;
+            const QString kb = b.date.right(4) + b.date + b.time;
+            return ka > kb;
+        });
+        QVERIFY(expected.size() > 246);
+
+        auto s = std::make_unique<Screen>(test::installationAt(way, m_server, name), false);
+        s->range(first, today);
+        s->window->openOnSensor(dept, sensorId);
+        QCOMPARE(s->window->eventCount(), int(expected.size()));
+        QCOMPARE(s->grid()->rowCount(), int(expected.size()) + 10);
+        for (int r = 0; r < expected.size(); ++r) {
+            QCOMPARE(cell(s->grid(), r, 0), expected[r].date);
+            QCOMPARE(cell(s->grid(), r, 1), expected[r].time);
+            QVERIFY(!cell(s->grid(), r, 2).contains("SENSOR NOT COMMUNICATING - CHECK SENSOR°"));
+        }
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("demo.pdf");
+        s->dialogs().setPdfPath(pdf);
+        s->dialogs().clear();
+        s->click("print_button");
+        QCOMPARE(s->dialogs().texts(), QStringList{"SENT TO PRINTER"});
+        const int pages = int((expected.size() + 40) / 41);
+        const QString text = pdfText(pdf);
+        QVERIFY(text.contains(QString("Page %1 of %1").arg(pages)));
+        QCOMPARE(text.count("SENSOR ID:"), pages);
+        QVERIFY(text.contains(expected.last().time));
     }
 
     void printFailures()
