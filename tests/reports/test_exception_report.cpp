@@ -206,7 +206,16 @@ private slots:
             QVERIFY(s->get<QPushButton>(name));
         QCOMPARE(s->get<QPushButton>("print_btn")->text(), QString("&Clear View"));
         QCOMPARE(s->get<QPushButton>("print_button")->text(), QString("&Print"));
-        QCOMPARE(s->get<QDateEdit>("DateTimePicker2")->maximumDate(), today);
+        QDateEdit* last = s->get<QDateEdit>("DateTimePicker2");
+        QCOMPARE(last->maximumDate(), today);
+        QCOMPARE(
+            last->toolTip(),
+            QString("Click on Month, Day or Year, then Click up or down to change that value"));
+        // Dates step with the arrows and cannot be typed.
+        QTest::keyClicks(last, "0101");
+        QCOMPARE(last->date(), today);
+        QTest::keyClick(last, Qt::Key_Down);
+        QVERIFY(last->date() < today);
     }
 
     // Opening shows today's events of the first sensor of the first department, in °F.
