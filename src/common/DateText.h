@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QChar>
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -24,9 +26,18 @@ QString dayKey(QDate day);
 QString monthKey(QDate day);
 
 QString usDate(QDate day);
+// "mm/dd/yyyy" with the workstation's date separator in place of "/".
+QString usDate(QDate day, QChar separator);
 QString minuteStamp(const QDateTime& at);
 // A change stamp: the minute stamp, a blank and the user ID.
 QString changeStamp(const QDateTime& at, const QString& userId);
 QString dashedMinuteStamp(const QDateTime& at);
+
+// The workstation's short date with four-digit years, for the date pickers.
+QString pickerDateFormat(const QString& shortDateFormat);
+
+// The days of a range cut at every New Year: one (first, last) pair per calendar year, oldest
+// first. A first day after the last keeps the range as it is, which matches nothing.
+QList<std::pair<QDate, QDate>> splitByYear(QDate first, QDate last);
 
 } // namespace kelvra

@@ -1,50 +1,37 @@
 #pragma once
 
-#include <QString>
-
 #include <optional>
+#include <utility>
 
 namespace kelvra {
 
-// What a report's grid was loaded for: the department, the sensor, the period and the
-// options that change what the grid shows.
-struct ViewKey
-{
-    QString department;
-    QString sensorId;
-    QString period;
-    QString options;
-
-    friend bool operator==(const ViewKey&, const ViewKey&) = default;
-};
-
-// Where a printed page of a sensor takes its rows from.
-enum class PageSource
-{
-    Blank,   // the grid was emptied: every page is a blank form
-    Grid,    // the page is the one the grid shows
-    OwnData, // another sensor, period or option: the page loads its own rows
-};
-
-// Remembers which key the on-screen grid holds, so that a print never puts one sensor's rows
-// under another sensor's header.
-class LoadedView
+// What a report's grid was loaded for (department, sensor, period, options), so that a print
+// never puts one sensor's rows under another sensor's header.
+template <typename Key> class LoadedView
 {
 public:
-    void loaded(ViewKey key) { m_key = std::move(key); }
-    void cleared() { m_key.reset(); }
-    bool isEmpty() const { return !m_key.has_value(); }
-    const std::optional<ViewKey>& key() const { return m_key; }
+    // Where a printed page takes its rows from.
+    enum class PageRows
+    {
+        Shown, // the page the grid was loaded for: the grid as it stands
+        Blank, // the grid was cleared: empty tables, forms to fill in by hand
+        Own,   // any other page: that page's own rows, loaded as View loads them
+    };
 
-    PageSource sourceFor(const ViewKey& page) const
+    void loaded(Key key) { m_key = std::move(key); }
+    void cleared() { m_key.reset(); }
+    bool isCleared() const { return !m_key.has_value(); }
+    const std::optional<Key>& key() const { return m_key; }
+
+    PageRows rowsFor(const Key& page) const
     {
         if (!m_key)
-            return PageSource::Blank;
-        return *m_key == page ? PageSource::Grid : PageSource::OwnData;
+            return PageRows::Blank;
+        return *m_key == page ? PageRows::Shown : PageRows::Own;
     }
 
 private:
-    std::optional<ViewKey> m_key;
+    std::optional<Key> m_key;
 };
 
 } // namespace kelvra

@@ -11,6 +11,8 @@
 #include "data/Tds.h"
 #include "main/DetachedRestart.h"
 #include "main/SingleInstance.h"
+#include "reports/TCallLog_800_form.h"
+#include "reports/TCallLog_form.h"
 #include "reports/TCheckALLSensor_form.h"
 #include "reports/TRealTime_form.h"
 #include "setup/TRegupd_form.h"
@@ -62,6 +64,10 @@ int main(int argc, char* argv[])
     form.setScreenFactory(kelvra::ScreenId::SensorReadings, [](kelvra::AppContext& c) {
         return new kelvra::TCheckALLSensor_form(c);
     });
+    form.setScreenFactory(kelvra::ScreenId::ExceptionReport,
+                          [](kelvra::AppContext& c) { return new kelvra::TCallLog_form(c); });
+    form.setScreenFactory(kelvra::ScreenId::ExceptionReport800,
+                          [](kelvra::AppContext& c) { return new kelvra::TCallLog_800_form(c); });
     if (kelvra::InstanceServer* server = startup.server())
         server->setHandler(&form);
     kelvra::setHintHidePause(app, 30000);

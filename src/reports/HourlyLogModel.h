@@ -115,4 +115,15 @@ HourlyLogPageData hourlyLogPageData(const QString& sensorId, const SensorFacts& 
 // 40 on three lines of 14, any other length on one line.
 QStringList printedLocationLines(const QString& location);
 
+// What the hourly grid was loaded for: a printed page of the same key prints the grid.
+struct HourlyViewKey
+{
+    QString department;
+    QString sensorId;
+    QString day;
+    QString options;
+
+    friend bool operator==(const HourlyViewKey&, const HourlyViewKey&) = default;
+};
+
 } // namespace kelvra

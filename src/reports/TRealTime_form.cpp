@@ -101,7 +101,7 @@ HourlyLogOptions TRealTime_form::options() const
     return {m_ui->CheckBox1->isChecked(), m_ui->CheckBox2->isChecked()};
 }
 
-ViewKey TRealTime_form::keyFor(const QString& sensorId) const
+HourlyViewKey TRealTime_form::keyFor(const QString& sensorId) const
 {
     return {m_pickers->department(), sensorId, dayKey(m_ui->MoCal->selectedDate()),
             options().key()};
@@ -269,13 +269,13 @@ QList<HourlyLogPageData> TRealTime_form::printedPages(const QList<ListedSensorRo
     for (const ListedSensorRow& listed : sensors) {
         const SensorFacts sensor = SensorFacts::fromRow(listed.row, shown.unit());
         HourlyLogPageData page = hourlyLogPageData(listed.sensorId, sensor, decimalSign);
-        switch (m_loaded.sourceFor(keyFor(listed.sensorId))) {
-        case PageSource::Blank:
+        switch (m_loaded.rowsFor(keyFor(listed.sensorId))) {
+        case LoadedView<HourlyViewKey>::PageRows::Blank:
             break;
-        case PageSource::Grid:
+        case LoadedView<HourlyViewKey>::PageRows::Shown:
             page.rows = onScreen;
             break;
-        case PageSource::OwnData: {
+        case LoadedView<HourlyViewKey>::PageRows::Own: {
             // Never another sensor's rows: this sensor's own day, read as View reads it.
             const HourlyDayLoad load =
                 loadHourlyDay(m_context.ds, m_pickers->department(), listed.sensorId, day);

@@ -54,7 +54,7 @@ private:
     void blankView();
     void showRows(const HourlyLogRows& rows);
     HourlyLogOptions options() const;
-    ViewKey keyFor(const QString& sensorId) const;
+    HourlyViewKey keyFor(const QString& sensorId) const;
     QList<HourlyLogPageData> printedPages(const QList<ListedSensorRow>& sensors);
 
     AppContext& m_context;
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<ConnectingIndicator> m_indicator;
     ViewGate m_gate;
     DayCounters m_days;
-    LoadedView m_loaded;
+    LoadedView<HourlyViewKey> m_loaded;
     DepartmentHeader m_header;
 };
 

@@ -41,11 +41,4 @@ BackDoorCommand backDoorCommand(const QString& typed)
     return BackDoorCommand::None;
 }
 
-QString pickerDateFormat(const QString& shortDateFormat)
-{
-    static const QRegularExpression years(QStringLiteral("y+"));
-    QString format = shortDateFormat;
-    return format.replace(years, QStringLiteral("yyyy"));
-}
-
 } // namespace kelvra

@@ -36,7 +36,4 @@ enum class BackDoorCommand
 };
 BackDoorCommand backDoorCommand(const QString& typed);
 
-// The workstation's short date with four-digit years, for the date pickers.
-QString pickerDateFormat(const QString& shortDateFormat);
-
 } // namespace kelvra

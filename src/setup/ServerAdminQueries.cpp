@@ -4,16 +4,6 @@
 
 namespace kelvra {
 
-QList<std::pair<QDate, QDate>> splitByYear(QDate first, QDate last)
-{
-    if (first > last)
-        return {{first, last}};
-    QList<std::pair<QDate, QDate>> years;
-    for (int year = first.year(); year <= last.year(); ++year)
-        years.append({std::max(first, QDate(year, 1, 1)), std::min(last, QDate(year, 12, 31))});
-    return years;
-}
-
 DatedDeletion oldObservations(const QString& department, QDate first, QDate last)
 {
     const SqlStatement where = SqlStatement(" AND OBS_DATE Between ")

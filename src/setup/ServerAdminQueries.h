@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DateText.h"
 #include "data/BranchStatement.h"
 
 #include <QDate>
@@ -16,10 +17,6 @@ struct DatedDeletion
     SqlStatement adoDelete;
     SqlStatement mysql;
 };
-
-// The days of a range cut at every New Year: one (first, last) pair per calendar year. A
-// first day after the last keeps the range as it is, which matches nothing.
-QList<std::pair<QDate, QDate>> splitByYear(QDate first, QDate last);
 
 // Deleting one department's old data, per table.
 DatedDeletion oldObservations(const QString& department, QDate first, QDate last);

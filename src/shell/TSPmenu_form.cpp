@@ -310,8 +310,7 @@ void TSPmenu_form::CallLogClick()
 {
     if (!checkAccess(AccessName::ExceptionReport))
         return;
-    const ScreenId id =
-        m_context.screen.width() >= 1024 ? ScreenId::ExceptionReport : ScreenId::ExceptionReport800;
+    const ScreenId id = exceptionReportFor(m_context.screen.width());
     m_launcher->openDirectly(id, [this, id] { return createScreen(id); });
 }
 
@@ -348,7 +347,10 @@ void TSPmenu_form::runMenuCommand(ScreenId id)
 
 void TSPmenu_form::openExceptionReport(const QString& department, const QString& sensorId)
 {
-    const ScreenId id = exceptionReportFor(m_context.screen.width());
+    // The same access check as the menu's; the wide layout on any screen.
+    if (!checkAccess(AccessName::ExceptionReport))
+        return;
+    const ScreenId id = ScreenId::ExceptionReport;
     QWidget* window = m_launcher->openDirectly(id, [this, id] { return createScreen(id); });
     if (auto* target = dynamic_cast<OpensOnSensor*>(window))
         target->openOnSensor(department, sensorId);

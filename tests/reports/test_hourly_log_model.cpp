@@ -304,17 +304,21 @@ private slots:
 
     void theLoadedViewDecidesEachPage()
     {
-        LoadedView view;
-        const ViewKey shown{"LAB", "01", "20261211", "-F"};
-        QCOMPARE(view.sourceFor(shown), PageSource::Blank);
+        LoadedView<HourlyViewKey> view;
+        const HourlyViewKey shown{"LAB", "01", "20261211", "-F"};
+        QCOMPARE(view.rowsFor(shown), LoadedView<HourlyViewKey>::PageRows::Blank);
         view.loaded(shown);
-        QCOMPARE(view.sourceFor(shown), PageSource::Grid);
-        QCOMPARE(view.sourceFor({"LAB", "02", "20261211", "-F"}), PageSource::OwnData);
-        QCOMPARE(view.sourceFor({"LAB", "01", "20261210", "-F"}), PageSource::OwnData);
-        QCOMPARE(view.sourceFor({"LAB", "01", "20261211", "XF"}), PageSource::OwnData);
-        QCOMPARE(view.sourceFor({"PHARMACY", "01", "20261211", "-F"}), PageSource::OwnData);
+        QCOMPARE(view.rowsFor(shown), LoadedView<HourlyViewKey>::PageRows::Shown);
+        QCOMPARE(view.rowsFor({"LAB", "02", "20261211", "-F"}),
+                 LoadedView<HourlyViewKey>::PageRows::Own);
+        QCOMPARE(view.rowsFor({"LAB", "01", "20261210", "-F"}),
+                 LoadedView<HourlyViewKey>::PageRows::Own);
+        QCOMPARE(view.rowsFor({"LAB", "01", "20261211", "XF"}),
+                 LoadedView<HourlyViewKey>::PageRows::Own);
+        QCOMPARE(view.rowsFor({"PHARMACY", "01", "20261211", "-F"}),
+                 LoadedView<HourlyViewKey>::PageRows::Own);
         view.cleared();
-        QCOMPARE(view.sourceFor(shown), PageSource::Blank);
+        QCOMPARE(view.rowsFor(shown), LoadedView<HourlyViewKey>::PageRows::Blank);
     }
 
     void onlyTheExactMarkIsAManualEntry()

@@ -345,8 +345,9 @@ private slots:
             }
             QString opened;
         };
+        // The wide layout even on a small screen.
         QPointer<ReportWindow> report;
-        h.form.setScreenFactory(ScreenId::ExceptionReport800, [&report](AppContext&) {
+        h.form.setScreenFactory(ScreenId::ExceptionReport, [&report](AppContext&) {
             report = new ReportWindow;
             return report.data();
         });
@@ -355,6 +356,18 @@ private slots:
         QCOMPARE(report->opened, QString("  LAB  /01"));
         QVERIFY(report->isVisible());
         h.form.launcher().closeAll();
+    }
+
+    // The hourly log's double-click opens alarm events only for users who may see them.
+    void openingTheExceptionReportChecksAccess()
+    {
+        Harness h(QSize(1024, 768));
+        h.registerDummyScreens();
+        h.signOn({AccessName::HourlyLogs});
+        h.context.commands->openExceptionReport("LAB", "01");
+        QCOMPARE(h.dialogs.texts(), QStringList{"ACCESS NOT AUTHORIZED!"});
+        QCOMPARE(int(h.dialogs.boxes().first().kind), int(DialogKind::Error));
+        QVERIFY(h.created.isEmpty());
     }
 
     void narrowsSensorReadingsOnSmallScreens()
