@@ -446,6 +446,23 @@ private slots:
         QCOMPARE(s->dialogs().boxes().first().kind, DialogKind::Plain);
         // The list it had stays.
         QCOMPARE(items(*s->combo("s1")), QStringList{"01"});
+
+        // Opening either list: 207 for the sensors, 206 for the departments (whose load
+        // loads the sensors too).
+        s->dialogs().clear();
+        for (const char* name : {"s1", "dept"}) {
+            s->combo(name)->showPopup();
+            s->combo(name)->hidePopup();
+        }
+        const QStringList opened = s->dialogs().texts();
+        QCOMPARE(opened.size(), 2);
+        if (way == "mySQL") {
+            QVERIFY(opened.at(0).startsWith("ERROR 226: ") &&
+                    opened.at(1).startsWith("ERROR 226: "));
+        } else {
+            QVERIFY2(opened.at(0).startsWith("ERROR 207:"), qPrintable(opened.at(0)));
+            QVERIFY2(opened.at(1).startsWith("ERROR 206:"), qPrintable(opened.at(1)));
+        }
     }
 
     void popupsShowTheirTexts()
