@@ -1,4 +1,5 @@
 #include "common/ActivationTracker.h"
+#include "common/HintPause.h"
 #include "setup/SetupHarness.h"
 #include "setup/TSensorupd_form.h"
 #include "support/TestInstallation.h"
@@ -13,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace kelvra;
@@ -256,6 +258,44 @@ private slots:
         QCOMPARE(s->text("s1"), QString("01"));
         s->get<QPushButton>("Button2")->click();
         QCOMPARE(s->dialogs().texts(), QStringList{"Start of Sensor List"});
+    }
+
+    // The indicator through an activation: the department load (25, 45), its sensor load
+    // (65, 75), the sensor load again (25, 55), the View of the first sensor (75, then 100,
+    // a second) and hidden.
+    void theIndicatorFollowsTheLoads()
+    {
+        arrangeServer();
+        auto s = screen("mySQL");
+        QStringList bar;
+        connect(s->get<QProgressBar>("ProgressBar2"), &QProgressBar::valueChanged, this,
+                [&bar](int value) { bar << QString::number(value); });
+        s->window.FormActivate();
+        QCOMPARE(bar, QStringList({"25", "45", "65", "75", "25", "55", "75", "100"}));
+        QCOMPARE(s->services.pause.totalMs(), 1000);
+        QVERIFY(s->hidden("dataserver") && s->hidden("ProgressBar2"));
+        // A sensor not on file leaves the indicator as it stands.
+        s->get<QLabel>("dataserver")->show();
+        s->get<QProgressBar>("ProgressBar2")->show();
+        s->typeSensor("77");
+        s->get<QPushButton>("SpeedButton2")->click();
+        QVERIFY(!s->hidden("dataserver") && !s->hidden("ProgressBar2"));
+        QCOMPARE(bar.last(), QString("85"));
+    }
+
+    // A hint keeps its CR LF; the tool-tip shows its lines.
+    void hintsShowTheirLines()
+    {
+        arrangeServer();
+        auto s = screen("mySQL");
+        setHintHidePause(*qApp, 30000);
+        s->window.show();
+        QWidget* box = s->get<QCheckBox>("status_box");
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box, &help);
+        QTRY_COMPARE(QToolTip::text(),
+                     QString("CHECK BOX IF SENSOR IS ACTIVE\n AND YOU WANT DATA COLLECTED "));
+        QVERIFY(box->toolTip().contains("\r\n"));
     }
 
     // A typed ID is viewed in the chosen department; one not on file changes nothing.
