@@ -268,6 +268,19 @@ private slots:
         QCOMPARE(s->get<QComboBox>("dept")->count(), 2);
     }
 
+    // Enter moves on to the next field and types nothing.
+    void enterMovesTheFocus()
+    {
+        arrangeServer();
+        auto s = screen("mySQL");
+        s->window.show();
+        QTRY_COMPARE(s->dialogs().texts(), QStringList{"NO INFORMATION STORED"});
+        s->get<QLineEdit>("s1")->setFocus();
+        QTest::keyClick(s->get<QLineEdit>("s1"), Qt::Key_Return);
+        QVERIFY(!s->get<QLineEdit>("s1")->hasFocus());
+        QCOMPARE(s->text("s1"), QString());
+    }
+
     void exitEmptiesTheFields()
     {
         arrangeServer();
