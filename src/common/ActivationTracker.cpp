@@ -53,7 +53,10 @@ void ActivationTracker::focusChanged(QWindow* now)
     m_current = now;
     if (!now || now != m_window.windowHandle())
         return;
-    if (!m_shownOnce) {
+    if (!m_activeOnce) {
+        // The window manager activates a new window after its show has run the first
+        // activation; the window has not been left yet, so nothing is reloaded twice.
+        m_activeOnce = true;
         activateFirstTime();
         return;
     }

@@ -37,6 +37,8 @@ private:
     std::function<void()> m_onActivate;
     QPointer<QWindow> m_current;
     bool m_shownOnce = false;
+    // The window's first activation after its first show is that show's own, not a return.
+    bool m_activeOnce = false;
 };
 
 } // namespace kelvra

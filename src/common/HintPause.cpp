@@ -22,7 +22,11 @@ public:
         if (!widget || widget->toolTip().isEmpty())
             return false;
         const auto* help = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(help->globalPos(), widget->toolTip(), widget, {}, m_ms);
+        // Hints keep their CR LF line breaks; a tool-tip shows only line feeds as breaks.
+        QString shown = widget->toolTip();
+        shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QToolTip::showText(help->globalPos(), shown, widget, {}, m_ms);
         return true;
     }
 

@@ -138,17 +138,23 @@ SqlOutcome SensorPickers::Load_s1()
 {
     if (!m_s1)
         return SqlOutcome::success();
+    if (m_actions.sensorListLoading)
+        m_actions.sensorListLoading();
     const bool showIndicator = m_indicator && m_options.indicatorOnSensorLoad;
     if (showIndicator) {
         const bool afterDepartments = m_indicator->isShown() && m_indicator->percent() == 45;
         m_indicator->show(afterDepartments ? 65 : 25);
     }
     SqlOutcome outcome = SqlOutcome::success();
+    Branch branch = Branch::None;
     const std::optional<QStringList> ids =
         readList(m_ds, sensorList(m_options.sensors, department()), QStringLiteral("SENSOR_ID"),
-                 false, &outcome);
-    if (!ids)
+                 false, &outcome, &branch);
+    if (!ids) {
+        if (m_actions.sensorsLoaded)
+            m_actions.sensorsLoaded(outcome, branch);
         return outcome;
+    }
     m_s1->clear();
     m_s1->addItems(*ids);
     // addItems selects the first item; after a load no sensor is chosen.
@@ -156,6 +162,8 @@ SqlOutcome SensorPickers::Load_s1()
     m_s1->setMaxVisibleItems(10);
     if (showIndicator)
         m_indicator->setPercent(m_indicator->percent() == 65 ? 75 : 55);
+    if (m_actions.sensorsLoaded)
+        m_actions.sensorsLoaded(outcome, branch);
     return outcome;
 }
 

@@ -63,6 +63,10 @@ public:
         // After every department load, whether it worked or not (user accounts add "YOU").
         // The branch says which one ran, for screens whose messages differ by branch.
         std::function<void(const SqlOutcome&, Branch)> departmentsLoaded{};
+        // Before every sensor load (sensor setup hides its alarm options).
+        std::function<void()> sensorListLoading{};
+        // After every sensor load, whether it worked or not, with the branch that ran.
+        std::function<void(const SqlOutcome&, Branch)> sensorsLoaded{};
     };
 
     SensorPickers(QWidget& window, QComboBox& dept, QComboBox* s1, Tds& ds, Dialogs& dialogs,

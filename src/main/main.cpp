@@ -15,7 +15,9 @@
 #include "reports/TCallLog_form.h"
 #include "reports/TCheckALLSensor_form.h"
 #include "reports/TRealTime_form.h"
+#include "setup/TAlarmList_form.h"
 #include "setup/TRegupd_form.h"
+#include "setup/TSensorupd_form.h"
 #include "setup/TUserupd_form.h"
 #include "setup/Tserveradmin_form.h"
 #include "shell/TSPmenu_form.h"
@@ -55,6 +57,10 @@ int main(int argc, char* argv[])
     form.setProgramRestart(&restart);
     form.setScreenFactory(kelvra::ScreenId::CompanyRegistration,
                           [](kelvra::AppContext& c) { return new kelvra::TRegupd_form(c); });
+    form.setScreenFactory(kelvra::ScreenId::SensorSetup,
+                          [](kelvra::AppContext& c) { return new kelvra::TSensorupd_form(c); });
+    form.setScreenFactory(kelvra::ScreenId::AlarmCallList,
+                          [](kelvra::AppContext& c) { return new kelvra::TAlarmList_form(c); });
     form.setScreenFactory(kelvra::ScreenId::UserAccounts,
                           [](kelvra::AppContext& c) { return new kelvra::TUserupd_form(c); });
     form.setScreenFactory(kelvra::ScreenId::HourlyLogReport,

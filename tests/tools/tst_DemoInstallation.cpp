@@ -797,6 +797,15 @@ void TestDemoInstallation::casesOfTheDemoSize_data()
                  return s.alarmFreq == QLatin1String("af") && s.alarm == -1;
              });
          })},
+        {"TRH sensor with every alarm option", rows([](const DemoInstallation& d) {
+             return any(d.sensors, [](const SensorRow& s) {
+                 return s.sensorType == QLatin1String("TRH") && s.alarm == -1 &&
+                        s.audibleWave == -1 && s.phoneMsg == -1 && s.email == -1;
+             });
+         })},
+        {"call list of every department", rows([](const DemoInstallation& d) {
+             return !d.callLists.isEmpty() && d.callLists.size() == d.reg.size();
+         })},
         {"reading of 0.0", cell([](const SensorRow&, const QStringList& p, const QString&) {
              return p[0] == "0.0";
          })},

@@ -198,6 +198,7 @@ SensorRow makeSensor(const DemoOptions& options, const Department& d, int depart
 // The sensors of the first department that carry scripted cases besides the first five
 // (whose kinds are fixed: 0 fridge, 1 TRH room, 2 freezer, 3 incubator, 4 oven).
 constexpr int immediateAlarmSensor = 0; // ALARM_FREQ "af"
+constexpr int everyOptionSensor = 1;    // the TRH room: speaker, phone and e-mail
 constexpr int unalarmedSensor = 4;      // the oven: its scripted events are only detected
 constexpr int silentSensor = 5;         // a fridge not heard from for three days
 constexpr int failingFreezer = 7;       // a plasma freezer out of range for two days
@@ -289,6 +290,10 @@ void scriptSensor(int department, int index, SensorRow& s)
         return;
     if (index == immediateAlarmSensor)
         alarmEvery(QStringLiteral("af"));
+    if (index == everyOptionSensor) {
+        alarmEvery(QStringLiteral("30"));
+        s.audibleWave = s.email = -1;
+    }
     if (index == unalarmedSensor) {
         s.alarm = s.audibleWave = s.email = s.phoneMsg = 0;
         s.alarmFreq = QStringLiteral("0");
