@@ -2,6 +2,7 @@
 #include "common/PrintFrame.h"
 #include "common/PrintJob.h"
 #include "common/WorkstationFormats.h"
+#include "support/PdfText.h"
 #include "support/RecordingCanvas.h"
 #include "support/RecordingDialogs.h"
 
@@ -189,21 +190,9 @@ private slots:
             QVERIFY(printer.StartReportPage({"DAILY TEMPERATURE LOG", "12/11/2026", 108}));
             printer.PrintFooter("Printed via Veltrin", printer.geometry().y(900));
         }
-        QProcess pdftotext;
-        pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
-        QVERIFY(pdftotext.waitForFinished(10000));
-        const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-        const auto wordBox = [&html](const QString& word) {
-            const QRegularExpression box(
-                QString(
-                    R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">%1</word>)re")
-                    .arg(QRegularExpression::escape(word)));
-            const QRegularExpressionMatch m = box.match(html);
-            return m.hasMatch()
-                       ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))
-                       : QRectF();
-        };
+        const QString html = test::pdfText(pdf, {"-bbox"});
+        const QList<QList<test::PdfWord>> pages = test::pdfPages(pdf);
+        const auto wordBox = [&pages](const QString& word) { return test::wordBox(pages, word); };
         // Points: 600 dots are 72 points. The name is centred on the page (306 pt) with its
         // top at 0.5 in (36 pt); the footer centred on 5.70 in (410.4 pt) at 9 in (648 pt).
         const QRectF name = wordBox("PHARMACY");

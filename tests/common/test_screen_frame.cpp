@@ -8,6 +8,7 @@
 #include "common/ScreenFrame.h"
 #include "common/SensorPickers.h"
 #include "support/RecordingDialogs.h"
+#include "support/ScreenTest.h"
 #include "support/TestInstallation.h"
 
 #include <QApplication>
@@ -118,13 +119,6 @@ class TestScreenFrame : public QObject
                 QVERIFY2(q.exec(rows), qPrintable(q.lastError().text()));
     }
 
-    static void addBranches()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("mySQL") << "mySQL";
-        QTest::newRow("SQL Server branch") << "ODBC driver name";
-    }
-
     struct Screen
     {
         std::unique_ptr<test::Installation> installation;
@@ -162,7 +156,7 @@ private slots:
         window.setAttribute(Qt::WA_DeleteOnClose, false);
     }
 
-    void listsDepartmentsTrimmedAndQueriesThemTrimmed_data() { addBranches(); }
+    void listsDepartmentsTrimmedAndQueriesThemTrimmed_data() { test::addBranchRows(); }
     void listsDepartmentsTrimmedAndQueriesThemTrimmed()
     {
         QFETCH(QString, way);
@@ -180,7 +174,7 @@ private slots:
         QCOMPARE(s->window->s1->maxVisibleItems(), 10);
     }
 
-    void anEmptyRegLeavesThePickersEmpty_data() { addBranches(); }
+    void anEmptyRegLeavesThePickersEmpty_data() { test::addBranchRows(); }
     void anEmptyRegLeavesThePickersEmpty()
     {
         QFETCH(QString, way);
@@ -213,7 +207,7 @@ private slots:
 
     // On the demo installation: every department listed trimmed, each one's active sensors
     // stepped through in order, the closed department without any.
-    void stepsThroughTheDemoInstallation_data() { addBranches(); }
+    void stepsThroughTheDemoInstallation_data() { test::addBranchRows(); }
     void stepsThroughTheDemoInstallation()
     {
         QFETCH(QString, way);
@@ -263,7 +257,7 @@ private slots:
 
     // Next after a load shows the first sensor; past the last one "NO MORE SENSORS" and the
     // screen's end action.
-    void nextStepsThroughTheSensors_data() { addBranches(); }
+    void nextStepsThroughTheSensors_data() { test::addBranchRows(); }
     void nextStepsThroughTheSensors()
     {
         QFETCH(QString, way);
@@ -284,7 +278,7 @@ private slots:
 
     // The operator's picks: a department loads its sensors and shows the first; opening a list
     // reloads it; a picked sensor is viewed.
-    void picksRunTheirHandlers_data() { addBranches(); }
+    void picksRunTheirHandlers_data() { test::addBranchRows(); }
     void picksRunTheirHandlers()
     {
         QFETCH(QString, way);
@@ -370,7 +364,7 @@ private slots:
     }
 
     // A department holding "_" lists its own sensors only, on the list compared with like.
-    void wildcardsInADepartmentMatchOnlyThemselves_data() { addBranches(); }
+    void wildcardsInADepartmentMatchOnlyThemselves_data() { test::addBranchRows(); }
     void wildcardsInADepartmentMatchOnlyThemselves()
     {
         QFETCH(QString, way);

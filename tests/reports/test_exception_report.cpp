@@ -2,6 +2,8 @@
 #include "DemoWriter.h"
 #include "reports/TCallLog_800_form.h"
 #include "reports/TCallLog_form.h"
+#include "support/PdfText.h"
+#include "support/ScreenTest.h"
 #include "support/TestInstallation.h"
 #include "support/TestServices.h"
 
@@ -68,16 +70,9 @@ QStringList column(QTableWidget* grid, int c, int rows)
     return texts;
 }
 
-QString pdfText(const QString& pdf, const QStringList& options = {})
-{
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", QStringList(options) << pdf << "-");
-    if (!pdftotext.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
 } // namespace
+
+using test::pdfText;
 
 class TestExceptionReport : public QObject
 {
@@ -163,13 +158,6 @@ class TestExceptionReport : public QObject
         return std::make_unique<Screen>(test::installationAt(way, m_server, database), narrow);
     }
 
-    static void addBranches()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("mySQL") << "mySQL";
-        QTest::newRow("SQL Server branch") << "ODBC driver name";
-    }
-
 private slots:
     void initTestCase() { test::useOdbcIniIn(m_odbcIni.path()); }
     void cleanup() { QSqlDatabase::removeDatabase("check"); }
@@ -219,7 +207,7 @@ private slots:
     }
 
     // Opening shows today's events of the first sensor of the first department, in °F.
-    void opensOnTodayInFahrenheit_data() { addBranches(); }
+    void opensOnTodayInFahrenheit_data() { test::addBranchRows(); }
     void opensOnTodayInFahrenheit()
     {
         QFETCH(QString, way);
@@ -247,7 +235,7 @@ private slots:
 
     // Text dates: each calendar year of the range asked for apart, newest year first; the
     // same days of other years stay out.
-    void splitsTheRangeByYear_data() { addBranches(); }
+    void splitsTheRangeByYear_data() { test::addBranchRows(); }
     void splitsTheRangeByYear()
     {
         QFETCH(QString, way);
@@ -287,7 +275,7 @@ private slots:
     }
 
     // The boxes of View, and their kinds on each branch.
-    void viewMessages_data() { addBranches(); }
+    void viewMessages_data() { test::addBranchRows(); }
     void viewMessages()
     {
         QFETCH(QString, way);
@@ -381,7 +369,7 @@ private slots:
     }
 
     // The window's own print path, to a PDF: 100 events on pages 1 to 3 of 3.
-    void printsEveryEventToPdf_data() { addBranches(); }
+    void printsEveryEventToPdf_data() { test::addBranchRows(); }
     void printsEveryEventToPdf()
     {
         QFETCH(QString, way);
@@ -406,17 +394,8 @@ private slots:
         QCOMPARE(html.count("<page "), 3);
         QVERIFY(html.contains(">ACT000<"));
         QVERIFY(html.contains(">ACT099<"));
-        const auto wordBox = [&html](const QString& word) {
-            const QRegularExpression box(
-                QString(
-                    R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">%1</word>)re")
-                    .arg(QRegularExpression::escape(word)));
-            const QRegularExpressionMatch m = box.match(html);
-            return m.hasMatch()
-                       ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))
-                       : QRectF();
-        };
+        const QList<QList<test::PdfWord>> pages = test::pdfPages(pdf);
+        const auto wordBox = [&pages](const QString& word) { return test::wordBox(pages, word); };
         // 600 dots are 72 points, counted from the printable area's corner (the printer's
         // margins). The name's top is at 0.5 in, "SENSOR ID:" at 1 in, 1.60 in, "Page" 1800
         // dots right of the name's centre; newest first, ACT099 is the first row, at
@@ -493,7 +472,7 @@ private slots:
 
     // The demo installation on both branches: its busiest sensor over three years, with
     // events a year apart and across a New Year, and more than 246 in one month.
-    void demoInstallation_data() { addBranches(); }
+    void demoInstallation_data() { test::addBranchRows(); }
     void demoInstallation()
     {
         QFETCH(QString, way);

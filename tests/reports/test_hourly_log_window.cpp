@@ -1,5 +1,7 @@
 #include "common/ScreenCommands.h"
 #include "reports/TRealTime_form.h"
+#include "support/PdfText.h"
+#include "support/ScreenTest.h"
 #include "support/TestInstallation.h"
 #include "support/TestServices.h"
 
@@ -38,61 +40,14 @@ public:
     QList<QStringList> opened;
 };
 
-template <typename T> T* child(QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(name);
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
-
-// The words of each page of a PDF, with their boxes in points.
-struct PdfWord
-{
-    QString text;
-    QRectF box;
-};
-
-QList<QList<PdfWord>> pdfPages(const QString& pdf)
-{
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
-    if (!pdftotext.waitForFinished(10000))
-        return {};
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    QList<QList<PdfWord>> pages;
-    for (const QString& page : html.split("<page ").mid(1)) {
-        QList<PdfWord> words;
-        for (auto it = word.globalMatch(page); it.hasNext();) {
-            const auto m = it.next();
-            words.append({m.captured(5),
-                          QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                 QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-        }
-        pages.append(words);
-    }
-    return pages;
-}
-
-const PdfWord* findWord(const QList<PdfWord>& words, const QString& text)
-{
-    for (const PdfWord& w : words)
-        if (w.text == text)
-            return &w;
-    return nullptr;
-}
-
-bool containsWord(const QList<PdfWord>& words, const QString& text)
-{
-    for (const PdfWord& w : words)
-        if (w.text.contains(text))
-            return true;
-    return false;
-}
-
 } // namespace
+
+using test::findWord;
+using test::findWordContaining;
+using test::pdfPages;
+using test::PdfWord;
+
+using test::child;
 
 class TestHourlyLogWindow : public QObject
 {
@@ -183,13 +138,6 @@ class TestHourlyLogWindow : public QObject
         return std::make_unique<Screen>(test::installationAt(way, m_server, database));
     }
 
-    static void addBranches()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("mySQL") << "mySQL";
-        QTest::newRow("SQL Server branch") << "ODBC driver name";
-    }
-
 private slots:
     void initTestCase() { test::useOdbcIniIn(m_odbcIni.path()); }
     void cleanup()
@@ -199,7 +147,7 @@ private slots:
     }
 
     // The window opens in Fahrenheit on today's log of the department's first sensor.
-    void opensOnTheFirstSensorInFahrenheit_data() { addBranches(); }
+    void opensOnTheFirstSensorInFahrenheit_data() { test::addBranchRows(); }
     void opensOnTheFirstSensorInFahrenheit()
     {
         QFETCH(QString, way);
@@ -248,7 +196,7 @@ private slots:
         QVERIFY(s->dialogs().boxes().isEmpty());
     }
 
-    void viewTellsWhatIsMissing_data() { addBranches(); }
+    void viewTellsWhatIsMissing_data() { test::addBranchRows(); }
     void viewTellsWhatIsMissing()
     {
         QFETCH(QString, way);
@@ -320,7 +268,7 @@ private slots:
 
     // With no sensor chosen, every active sensor prints its own day; the grid goes only on
     // the page of the sensor it was loaded for. Read back from a real PDF.
-    void eachPagePrintsItsOwnSensor_data() { addBranches(); }
+    void eachPagePrintsItsOwnSensor_data() { test::addBranchRows(); }
     void eachPagePrintsItsOwnSensor()
     {
         QFETCH(QString, way);
@@ -379,8 +327,8 @@ private slots:
         QList<QList<PdfWord>> pages = pdfPages(dir.filePath("other.pdf"));
         QCOMPARE(pages.size(), 1);
         QVERIFY(findWord(pages[0], "PHARMACY"));
-        QVERIFY(containsWord(pages[0], "67.8°F"));
-        QVERIFY(!containsWord(pages[0], "39.2°F"));
+        QVERIFY(findWordContaining(pages[0], "67.8°F"));
+        QVERIFY(!findWordContaining(pages[0], "39.2°F"));
         QVERIFY(!findWord(pages[0], "11:11:11"));
 
         // The grid in Fahrenheit, the box unticked without a View: the page is in Celsius.
@@ -392,8 +340,8 @@ private slots:
         s->window->Print_ButtonClick();
         pages = pdfPages(dir.filePath("other.pdf"));
         QCOMPARE(pages.size(), 1);
-        QVERIFY(containsWord(pages[0], "4.0°C"));
-        QVERIFY(!containsWord(pages[0], "39.2°F"));
+        QVERIFY(findWordContaining(pages[0], "4.0°C"));
+        QVERIFY(!findWordContaining(pages[0], "39.2°F"));
         QVERIFY(findWord(pages[0], "Temp") && findWord(pages[0], "30.0"));
     }
 

@@ -3,6 +3,7 @@
 #include "reports/RealTimeGeometry.h"
 #include "reports/TCheckALLSensor_form.h"
 #include "shell/SensorReadingsFit.h"
+#include "support/ScreenTest.h"
 #include "support/TestInstallation.h"
 #include "support/TestServices.h"
 
@@ -42,15 +43,9 @@ public:
     QList<ScreenId> menuCommands;
 };
 
-template <typename T> T* child(QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(name);
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
-
 } // namespace
+
+using test::child;
 
 class TestRealTimeWindow : public QObject
 {
@@ -158,13 +153,6 @@ class TestRealTimeWindow : public QObject
         return std::make_unique<Screen>(test::installationAt(way, m_server, kDatabase), zone);
     }
 
-    static void addBranches()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("mySQL") << "mySQL";
-        QTest::newRow("SQL Server branch") << "ODBC driver name";
-    }
-
     static QColor colourOf(QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
 private slots:
@@ -177,7 +165,7 @@ private slots:
 
     // The first activation ticks the Fahrenheit box, which refreshes: every tile is read and
     // labelled, the drawing painted, the loading caption gone.
-    void firstActivationRefreshesInFahrenheit_data() { addBranches(); }
+    void firstActivationRefreshesInFahrenheit_data() { test::addBranchRows(); }
     void firstActivationRefreshesInFahrenheit()
     {
         QFETCH(QString, way);
@@ -305,7 +293,7 @@ private slots:
     // A department without active sensors paints nothing and hides the caption at once;
     // a sensor row gone between the lists and the refresh ends it with a warning, leaving the
     // caption up and the unread tiles blank.
-    void emptyDepartmentAndMissingSensorRow_data() { addBranches(); }
+    void emptyDepartmentAndMissingSensorRow_data() { test::addBranchRows(); }
     void emptyDepartmentAndMissingSensorRow()
     {
         QFETCH(QString, way);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ScreenTest.h"
 #include "support/TestServices.h"
 
 #include <QWidget>
@@ -17,13 +18,5 @@ struct SetupServices : TestServices
         session.setSignedOn(true);
     }
 };
-
-template <typename T> T* child(QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(name);
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
 
 } // namespace kelvra::test

@@ -2,6 +2,7 @@
 #include "common/Pause.h"
 #include "setup/SetupHarness.h"
 #include "setup/TAlarmList_form.h"
+#include "support/ScreenTest.h"
 #include "support/TestInstallation.h"
 
 #include <QComboBox>
@@ -55,19 +56,14 @@ class TestAlarmList : public QObject
 
     void arrangeServer()
     {
-        QSqlDatabase db = test::freshServerDatabase(m_server, database);
-        QVERIFY(db.isOpen());
-        QSqlQuery q(db);
-        for (const char* rows : serverRows)
-            QVERIFY2(q.exec(rows), qPrintable(q.lastError().text()));
+        const QString error = test::fillFreshServerDatabase(m_server, database, serverRows);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     void runOnServer(const char* statement)
     {
-        QSqlDatabase db = test::directConnection(m_server, database, "arrange");
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY2(q.exec(statement), qPrintable(q.lastError().text()));
+        const QString error = test::runOnServer(m_server, database, statement);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     struct Screen
@@ -129,13 +125,6 @@ class TestAlarmList : public QObject
         return std::make_unique<Screen>(test::installationAt(way, m_server, database));
     }
 
-    static void addBranches()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("mySQL") << "mySQL";
-        QTest::newRow("SQL Server branch") << "ODBC driver name";
-    }
-
 private slots:
     void initTestCase() { test::useOdbcIniIn(m_odbcIni.path()); }
     void cleanup() { QSqlDatabase::removeDatabase("arrange"); }
@@ -161,7 +150,7 @@ private slots:
 
     // The first department has no list; LAB's shows with its NULL columns empty, and the
     // indicator runs 65, 85, a second, 100, a second.
-    void showsADepartmentsList_data() { addBranches(); }
+    void showsADepartmentsList_data() { test::addBranchRows(); }
     void showsADepartmentsList()
     {
         QFETCH(QString, way);
@@ -238,7 +227,7 @@ private slots:
     }
 
     // The SQL Server branch names the failures; MySQL ends silently. Both hide the indicator.
-    void failuresByBranch_data() { addBranches(); }
+    void failuresByBranch_data() { test::addBranchRows(); }
     void failuresByBranch()
     {
         QFETCH(QString, way);

@@ -2,6 +2,7 @@
 #include "common/HintPause.h"
 #include "setup/SetupHarness.h"
 #include "setup/TSensorupd_form.h"
+#include "support/ScreenTest.h"
 #include "support/TestInstallation.h"
 
 #include <QCheckBox>
@@ -67,19 +68,14 @@ class TestSensorSetup : public QObject
 
     void arrangeServer()
     {
-        QSqlDatabase db = test::freshServerDatabase(m_server, database);
-        QVERIFY(db.isOpen());
-        QSqlQuery q(db);
-        for (const char* rows : serverRows)
-            QVERIFY2(q.exec(rows), qPrintable(q.lastError().text()));
+        const QString error = test::fillFreshServerDatabase(m_server, database, serverRows);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     void runOnServer(const char* statement)
     {
-        QSqlDatabase db = test::directConnection(m_server, database, "arrange");
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY2(q.exec(statement), qPrintable(q.lastError().text()));
+        const QString error = test::runOnServer(m_server, database, statement);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     struct Screen
@@ -131,13 +127,6 @@ class TestSensorSetup : public QObject
     std::unique_ptr<Screen> screen(const QString& way)
     {
         return std::make_unique<Screen>(test::installationAt(way, m_server, database));
-    }
-
-    static void addBranches()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("mySQL") << "mySQL";
-        QTest::newRow("SQL Server branch") << "ODBC driver name";
     }
 
     // Every field of the window, for checking that something changed nothing.
@@ -196,7 +185,7 @@ private slots:
 
     // Activation shows the first department's first sensor; Next steps to a "T", which hides
     // the humidity rows and, without an alarm, the alarm options.
-    void viewsATrhThenAT_data() { addBranches(); }
+    void viewsATrhThenAT_data() { test::addBranchRows(); }
     void viewsATrhThenAT()
     {
         QFETCH(QString, way);
@@ -299,7 +288,7 @@ private slots:
     }
 
     // A typed ID is viewed in the chosen department; one not on file changes nothing.
-    void viewsATypedSensorId_data() { addBranches(); }
+    void viewsATypedSensorId_data() { test::addBranchRows(); }
     void viewsATypedSensorId()
     {
         QFETCH(QString, way);
@@ -396,7 +385,7 @@ private slots:
 
     // Next past the last sensor says so and resets; a View then finds nothing until a
     // department is chosen again. Clear View resets the same way.
-    void theEndOfTheListResets_data() { addBranches(); }
+    void theEndOfTheListResets_data() { test::addBranchRows(); }
     void theEndOfTheListResets()
     {
         QFETCH(QString, way);
@@ -466,7 +455,7 @@ private slots:
 
     // A sensor list that cannot be loaded: MySQL says "ERROR 226: ", the SQL Server branch
     // reports through the command (204 when a department is picked).
-    void aFailedSensorListIsNumbered_data() { addBranches(); }
+    void aFailedSensorListIsNumbered_data() { test::addBranchRows(); }
     void aFailedSensorListIsNumbered()
     {
         QFETCH(QString, way);

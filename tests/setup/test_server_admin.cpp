@@ -2,6 +2,7 @@
 #include "setup/ServerAdminModel.h"
 #include "setup/SetupHarness.h"
 #include "setup/Tserveradmin_form.h"
+#include "support/ScreenTest.h"
 #include "support/TestInstallation.h"
 
 #include <QComboBox>
@@ -175,13 +176,6 @@ class TestServerAdmin : public QObject
         return std::make_unique<Screen>(test::installationAt(way, m_server, database));
     }
 
-    static void addBranches()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("mySQL") << "mySQL";
-        QTest::newRow("SQL Server branch") << "ODBC driver name";
-    }
-
     static void compareBox(const test::RecordingDialogs::Box& box, DialogKind kind,
                            const QString& text, DialogButtons buttons)
     {
@@ -198,7 +192,7 @@ private slots:
         QSqlDatabase::removeDatabase("check");
     }
 
-    void hasTheGivenControls_data() { addBranches(); }
+    void hasTheGivenControls_data() { test::addBranchRows(); }
     void hasTheGivenControls()
     {
         QFETCH(QString, way);
@@ -301,7 +295,7 @@ private slots:
         QCOMPARE(everyCount(db), expected);
     }
 
-    void cancelDeletesNothing_data() { addBranches(); }
+    void cancelDeletesNothing_data() { test::addBranchRows(); }
     void cancelDeletesNothing()
     {
         QFETCH(QString, way);
@@ -477,7 +471,7 @@ private slots:
     }
 
     // "*" removes everything of the department, its REG row included, and nothing of others.
-    void starDeletesEverythingOfTheDepartment_data() { addBranches(); }
+    void starDeletesEverythingOfTheDepartment_data() { test::addBranchRows(); }
     void starDeletesEverythingOfTheDepartment()
     {
         QFETCH(QString, way);

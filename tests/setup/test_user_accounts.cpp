@@ -3,6 +3,7 @@
 #include "data/PasswordHash.h"
 #include "setup/SetupHarness.h"
 #include "setup/TUserupd_form.h"
+#include "support/ScreenTest.h"
 #include "support/TestInstallation.h"
 
 #include <QCheckBox>
@@ -72,11 +73,8 @@ class TestUserAccounts : public QObject
 
     void arrangeServer()
     {
-        QSqlDatabase db = test::freshServerDatabase(m_server, database);
-        QVERIFY(db.isOpen());
-        QSqlQuery q(db);
-        for (const char* rows : serverRows)
-            QVERIFY2(q.exec(rows), qPrintable(q.lastError().text()));
+        const QString error = test::fillFreshServerDatabase(m_server, database, serverRows);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     struct Screen
@@ -156,13 +154,6 @@ class TestUserAccounts : public QObject
         return s;
     }
 
-    static void addBranches()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("mySQL") << "mySQL";
-        QTest::newRow("SQL Server branch") << "ODBC driver name";
-    }
-
 private slots:
     void initTestCase() { test::useOdbcIniIn(m_odbcIni.path()); }
     void cleanup() { QSqlDatabase::removeDatabase("arrange"); }
@@ -190,7 +181,7 @@ private slots:
     }
 
     // The server's users are listed and shown as stored, and nothing of them can be edited.
-    void showsDepartmentUsersReadOnly_data() { addBranches(); }
+    void showsDepartmentUsersReadOnly_data() { test::addBranchRows(); }
     void showsDepartmentUsersReadOnly()
     {
         QFETCH(QString, way);
@@ -266,7 +257,7 @@ private slots:
     }
 
     // SQL Server reports a failed department list and a failed View; MySQL stays silent.
-    void reportsServerFailuresOnTheSqlServerBranch_data() { addBranches(); }
+    void reportsServerFailuresOnTheSqlServerBranch_data() { test::addBranchRows(); }
     void reportsServerFailuresOnTheSqlServerBranch()
     {
         QFETCH(QString, way);

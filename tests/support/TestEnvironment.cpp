@@ -113,4 +113,32 @@ QSqlDatabase freshServerDatabase(const TestServer& server, const QString& name)
     return db;
 }
 
+QString fillFreshServerDatabase(const TestServer& server, const QString& name,
+                                const QStringList& statements)
+{
+    QSqlDatabase db = freshServerDatabase(server, name);
+    if (!db.isOpen())
+        return QStringLiteral("cannot make the database ") + name;
+    QSqlQuery q(db);
+    for (const QString& statement : statements)
+        if (!q.exec(statement))
+            return statement + QStringLiteral(": ") + q.lastError().text();
+    return {};
+}
+
+QString runOnServer(const TestServer& server, const QString& database, const QString& statement)
+{
+    const QString connection = QStringLiteral("runOnServer");
+    QString error;
+    {
+        QSqlDatabase db = directConnection(server, database, connection);
+        if (!db.open())
+            error = db.lastError().text();
+        else if (QSqlQuery q(db); !q.exec(statement))
+            error = q.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return error;
+}
+
 } // namespace kelvra::test

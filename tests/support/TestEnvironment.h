@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace kelvra::test {
 
@@ -29,6 +30,24 @@ QSqlDatabase directConnection(const TestServer& server, const QString& database,
 // A new, empty database of that name holding the seven server tables, and an open direct
 // connection "arrange" to it for the test's rows; a closed one (with a warning) on failure.
 QSqlDatabase freshServerDatabase(const TestServer& server, const QString& name);
+
+// A fresh database (as above) holding the rows the statements write; the error of the first
+// statement that fails, empty when all ran.
+QString fillFreshServerDatabase(const TestServer& server, const QString& name,
+                                const QStringList& statements);
+template <typename Statements>
+QString fillFreshServerDatabase(const TestServer& server, const QString& name,
+                                const Statements& statements)
+{
+    QStringList list;
+    for (const auto& statement : statements)
+        list << QString(statement);
+    return fillFreshServerDatabase(server, name, list);
+}
+
+// Runs one statement on the test database behind the program's back; its error, empty when
+// it ran.
+QString runOnServer(const TestServer& server, const QString& database, const QString& statement);
 
 // Runs every statement of a file of ';'-ended statements; false on the first failure.
 bool runSqlFile(QSqlDatabase& db, const QString& path, QString* error = nullptr);
