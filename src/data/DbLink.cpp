@@ -1,5 +1,6 @@
 #include "data/DbLink.h"
 
+#include "data/MySqlClientDriver.h"
 #include "data/OdbcInfo.h"
 
 #include <QSqlError>
@@ -46,7 +47,9 @@ SqlOutcome DbLink::acquire()
     if (!isConfigured())
         return SqlOutcome::failure(QStringLiteral("No database connection is configured"));
     if (!QSqlDatabase::contains(m_name)) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(m_settings.driver, m_name);
+        QSqlDatabase db = m_settings.driver == MySqlClientDriver::name()
+                              ? QSqlDatabase::addDatabase(new MySqlClientDriver, m_name)
+                              : QSqlDatabase::addDatabase(m_settings.driver, m_name);
         if (!db.isValid())
             return SqlOutcome::failure(
                 QStringLiteral("Database driver %1 is not available").arg(m_settings.driver));

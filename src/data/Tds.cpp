@@ -2,6 +2,7 @@
 
 #include "data/DataAccess.h"
 #include "data/LocalSchema.h"
+#include "data/MySqlClientDriver.h"
 #include "data/OdbcInfo.h"
 
 namespace kelvra {
@@ -170,7 +171,7 @@ LinkSettings mySqlLinkSettings(const QString& address, const QString& database, 
 {
     // The address may carry its port ("host:port"); otherwise MySQL's own.
     const HostAndPort server = splitAddress(address, Tds::mySqlPort);
-    return LinkSettings{.driver = QStringLiteral("QMYSQL"),
+    return LinkSettings{.driver = MySqlClientDriver::name(),
                         .host = server.host,
                         .port = server.port,
                         .databaseName = database,
