@@ -12,7 +12,8 @@ namespace kelvra {
 
 QString odbcDbmsName(const QSqlDatabase& db)
 {
-    if (!db.isOpen())
+    // Only QODBC's handle is an ODBC connection handle.
+    if (!db.isOpen() || db.driverName() != QLatin1String("QODBC"))
         return {};
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(SQLHANDLE))
