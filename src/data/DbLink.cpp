@@ -1,6 +1,7 @@
 #include "data/DbLink.h"
 
 #include "data/MySqlClientDriver.h"
+#include "data/OdbcClientDriver.h"
 #include "data/OdbcInfo.h"
 
 #include <QSqlError>
@@ -49,6 +50,8 @@ SqlOutcome DbLink::acquire()
     if (!QSqlDatabase::contains(m_name)) {
         QSqlDatabase db = m_settings.driver == MySqlClientDriver::name()
                               ? QSqlDatabase::addDatabase(new MySqlClientDriver, m_name)
+                          : m_settings.driver == OdbcClientDriver::name()
+                              ? QSqlDatabase::addDatabase(new OdbcClientDriver, m_name)
                               : QSqlDatabase::addDatabase(m_settings.driver, m_name);
         if (!db.isValid())
             return SqlOutcome::failure(

@@ -3,6 +3,7 @@
 #include "data/DataAccess.h"
 #include "data/LocalSchema.h"
 #include "data/MySqlClientDriver.h"
+#include "data/OdbcClientDriver.h"
 #include "data/OdbcInfo.h"
 
 namespace kelvra {
@@ -158,7 +159,7 @@ Tds::Prepared Tds::readSettings(ServerSettings* settings)
 LinkSettings odbcLinkSettings(const QString& odbcConnectionString, const ServerTimeouts& timeouts)
 {
     return LinkSettings{
-        .driver = QStringLiteral("QODBC"),
+        .driver = OdbcClientDriver::name(),
         .databaseName = qtOdbcDatabaseName(odbcConnectionString),
         .connectOptions = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%2")
                               .arg(timeouts.loginSeconds)
