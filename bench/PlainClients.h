@@ -67,6 +67,10 @@ public:
     }
     bool connected() const { return m_connected; }
 
+    // Reads every column's name, and texts as UTF-16, as a client must that finds columns by
+    // name and keeps every character; otherwise texts as single bytes, nothing else.
+    bool namesAndWideText = false;
+
     bool run(const QByteArray& sql)
     {
         SQLHSTMT statement = SQL_NULL_HSTMT;
@@ -78,12 +82,20 @@ public:
         SQLSMALLINT columns = 0;
         ok = ok && SQL_SUCCEEDED(SQLNumResultCols(statement, &columns));
         std::size_t bytes = 0;
+        for (SQLUSMALLINT i = 1; namesAndWideText && i <= columns; ++i) {
+            SQLWCHAR name[256];
+            SQLSMALLINT nameLength = 0, type = 0, decimals = 0, nullable = 0;
+            SQLULEN size = 0;
+            ok = ok && SQL_SUCCEEDED(SQLDescribeColW(statement, i, name, 256, &nameLength, &type,
+                                                     &size, &decimals, &nullable));
+        }
         while (ok && SQL_SUCCEEDED(SQLFetch(statement))) {
             for (SQLUSMALLINT i = 1; i <= columns; ++i) {
                 char buffer[4096];
                 SQLLEN length = 0;
-                if (SQL_SUCCEEDED(
-                        SQLGetData(statement, i, SQL_C_CHAR, buffer, sizeof buffer, &length)) &&
+                if (SQL_SUCCEEDED(SQLGetData(statement, i,
+                                             namesAndWideText ? SQL_C_WCHAR : SQL_C_CHAR, buffer,
+                                             sizeof buffer, &length)) &&
                     length > 0)
                     bytes += std::size_t(length);
             }

@@ -31,6 +31,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -169,39 +170,60 @@ QList<BranchStatement> refreshStatements(const QList<ListedSensor>& sensors, con
     return statements;
 }
 
-// Runs the ways in turn, round after round, so that a busy machine slows all of them alike;
-// the median time of each way's rounds in milliseconds.
-QList<double> medianMilliseconds(int rounds, const QList<std::function<bool()>>& ways,
-                                 int* failures)
+double processCpuMilliseconds()
 {
-    QList<QList<double>> times(ways.size());
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The median wall time of a way's rounds, and the median processor time this process spent in
+// them (the client's own work, which a busy machine disturbs less).
+struct Timing
+{
+    double wall = 0.0;
+    double cpu = 0.0;
+};
+
+// Runs the ways in turn, round after round, so that a busy machine slows all of them alike.
+QList<Timing> medianTimings(int rounds, const QList<std::function<bool()>>& ways, int* failures)
+{
+    QList<QList<double>> wall(ways.size());
+    QList<QList<double>> cpu(ways.size());
     for (int round = 0; round < rounds; ++round) {
         for (qsizetype way = 0; way < ways.size(); ++way) {
             QElapsedTimer timer;
             timer.start();
+            const double cpuStart = processCpuMilliseconds();
             if (!ways[way]())
                 ++*failures;
-            times[way].append(double(timer.nsecsElapsed()) / 1e6);
+            cpu[way].append(processCpuMilliseconds() - cpuStart);
+            wall[way].append(double(timer.nsecsElapsed()) / 1e6);
         }
     }
-    QList<double> medians;
-    for (QList<double>& wayTimes : times) {
-        std::sort(wayTimes.begin(), wayTimes.end());
-        const qsizetype middle = wayTimes.size() / 2;
-        medians.append(wayTimes.size() % 2 ? wayTimes[middle]
-                                           : (wayTimes[middle - 1] + wayTimes[middle]) / 2);
-    }
-    return medians;
+    QList<Timing> timings;
+    for (qsizetype way = 0; way < ways.size(); ++way)
+        timings.append({median(wall[way]), median(cpu[way])});
+    return timings;
 }
 
-void report(const QString& branch, double screen, double plain, int failures)
+void report(const QString& branch, const Timing& screen, const Timing& plain, int failures)
 {
-    out << QStringLiteral("%1 refresh (median): ds + model %2 ms, plain client %3 ms, "
-                          "screen adds %4 %")
-               .arg(branch, -28)
-               .arg(screen, 8, 'f', 2)
-               .arg(plain, 8, 'f', 2)
-               .arg((screen / plain - 1.0) * 100.0, 6, 'f', 1);
+    out << QStringLiteral("%1 refresh, median: ds + model %2 ms (client CPU %3 ms), plain "
+                          "client %4 ms (client CPU %5 ms): screen adds %6 %")
+               .arg(branch, -30)
+               .arg(screen.wall, 7, 'f', 1)
+               .arg(screen.cpu, 6, 'f', 1)
+               .arg(plain.wall, 7, 'f', 1)
+               .arg(plain.cpu, 6, 'f', 1)
+               .arg((screen.wall / plain.wall - 1.0) * 100.0, 5, 'f', 0);
     if (failures)
         out << "  (" << failures << " rounds failed)";
     out << '\n';
@@ -308,19 +330,19 @@ int main(int argc, char* argv[])
                 return refreshThroughDs(*ds, *sensors);
             };
             int failures = 0;
-            const QList<double> times = medianMilliseconds(
-                rounds,
-                {[&] { return refreshOn(ours); },
-                 [&] {
-                     bool ok = true;
-                     for (const QByteArray& sql : texts)
-                         ok = runPlainMySql(server.host, server.port, server.user, server.password,
-                                            server.database, sql) &&
-                              ok;
-                     return ok;
-                 },
-                 [&] { return refreshOn(qtDriver); }},
-                &failures);
+            const QList<Timing> times =
+                medianTimings(rounds,
+                              {[&] { return refreshOn(ours); },
+                               [&] {
+                                   bool ok = true;
+                                   for (const QByteArray& sql : texts)
+                                       ok = runPlainMySql(server.host, server.port, server.user,
+                                                          server.password, server.database, sql) &&
+                                            ok;
+                                   return ok;
+                               },
+                               [&] { return refreshOn(qtDriver); }},
+                              &failures);
             ds->MyConnection1.setSettings(ours);
             report(QStringLiteral("MySQL branch"), times[0], times[1], failures);
             report(QStringLiteral("MySQL branch on QMYSQL"), times[2], times[1], failures);
@@ -347,17 +369,26 @@ int main(int argc, char* argv[])
             for (const BranchStatement& statement : refreshStatements(*sensors, today))
                 texts.append(odbcText(statement.ado, dialect).toUtf8());
             int failures = 0;
-            const QList<double> times =
-                medianMilliseconds(rounds,
-                                   {[&] { return refreshThroughDs(*ds, *sensors); },
-                                    [&] {
-                                        bool ok = true;
-                                        for (const QByteArray& sql : texts)
-                                            ok = plainOdbc.run(sql) && ok;
-                                        return ok;
-                                    }},
-                                   &failures);
+            const QList<Timing> times =
+                medianTimings(rounds,
+                              {[&] { return refreshThroughDs(*ds, *sensors); },
+                               [&] {
+                                   bool ok = true;
+                                   for (const QByteArray& sql : texts)
+                                       ok = plainOdbc.run(sql) && ok;
+                                   return ok;
+                               },
+                               [&] {
+                                   plainOdbc.namesAndWideText = true;
+                                   bool ok = true;
+                                   for (const QByteArray& sql : texts)
+                                       ok = plainOdbc.run(sql) && ok;
+                                   plainOdbc.namesAndWideText = false;
+                                   return ok;
+                               }},
+                              &failures);
             report(QStringLiteral("SQL Server branch via ODBC"), times[0], times[1], failures);
+            report(QStringLiteral("  plain with names, UTF-16"), times[0], times[2], failures);
             if (memoryRefreshes)
                 measureMemory(QStringLiteral("SQL Server branch via ODBC"), memoryRefreshes,
                               [&] { return refreshThroughDs(*ds, *sensors); });
