@@ -251,7 +251,7 @@ void measureMemory(const QString& branch, int refreshes, const std::function<boo
             ++failures;
     const long after = residentKilobytes();
     out << QStringLiteral("%1 memory: VmRSS %2 kB before, %3 kB after %4 refreshes (%5 kB)")
-               .arg(branch, -28)
+               .arg(branch, -30)
                .arg(before)
                .arg(after)
                .arg(refreshes)

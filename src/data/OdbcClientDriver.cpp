@@ -459,8 +459,8 @@ bool OdbcClientDriver::open(const QString& database, const QString& user, const 
                     m_handles->dbc);
     const QString text = connectionString(database, user, password);
     const SQLRETURN connected =
-        SQLDriverConnectW(m_handles->dbc, nullptr, const_cast<SQLWCHAR*>(wide(text)),
-                          SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+        SQLDriverConnectW(m_handles->dbc, nullptr, const_cast<SQLWCHAR*>(wide(text)), SQL_NTS,
+                          nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(connected))
         return fail(QStringLiteral("Unable to connect"), SQL_HANDLE_DBC, m_handles->dbc);
     ++m_handles->generation;
