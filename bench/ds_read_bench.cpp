@@ -223,6 +223,12 @@ int main(int argc, char* argv[])
             measure(QStringLiteral("ds, SQL Server branch via ODBC (connection kept)"), reads,
                     [&](int i) { return readThrough(ds->AdoView, i); });
             odbcConnection = ds->odbcConnectionString();
+            // The same on Qt's own ODBC driver, for comparison.
+            LinkSettings qtDriver = ds->ADOConnection1.settings();
+            qtDriver.driver = QStringLiteral("QODBC");
+            ds->ADOConnection1.setSettings(qtDriver);
+            measure(QStringLiteral("ds, SQL Server branch on Qt's QODBC driver"), reads,
+                    [&](int i) { return readThrough(ds->AdoView, i); });
         }
     }
 #ifdef HAVE_MARIADB_CLIENT

@@ -363,6 +363,13 @@ int main(int argc, char* argv[])
         if (!sensors || sensors->size() != kSensors || !plainOdbc.connected()) {
             out << "SQL Server branch: the sensor lists could not be loaded or ODBC connected\n";
         } else {
+            // The same refresh on Qt's own ODBC driver, on a connection of its own, for comparison.
+            const auto onQt = dataModule(df, settings);
+            if (onQt) {
+                LinkSettings qtDriver = onQt->ADOConnection1.settings();
+                qtDriver.driver = QStringLiteral("QODBC");
+                onQt->ADOConnection1.setSettings(qtDriver);
+            }
             // The texts as the data layer sends them to a MariaDB behind ODBC.
             const OdbcDialect dialect = odbcDialectOf(ServerKind::MySql);
             QList<QByteArray> texts;
@@ -385,10 +392,12 @@ int main(int argc, char* argv[])
                                        ok = plainOdbc.run(sql) && ok;
                                    plainOdbc.namesAndWideText = false;
                                    return ok;
-                               }},
+                               },
+                               [&] { return onQt && refreshThroughDs(*onQt, *sensors); }},
                               &failures);
             report(QStringLiteral("SQL Server branch via ODBC"), times[0], times[1], failures);
             report(QStringLiteral("  plain with names, UTF-16"), times[0], times[2], failures);
+            report(QStringLiteral("SQL Server branch on QODBC"), times[3], times[1], failures);
             if (memoryRefreshes)
                 measureMemory(QStringLiteral("SQL Server branch via ODBC"), memoryRefreshes,
                               [&] { return refreshThroughDs(*ds, *sensors); });
