@@ -1,7 +1,7 @@
 // Measures what the data layer costs: 1,000 single-row reads through ds on the MySQL
 // branch (a connection per statement, as the program works) and on the SQL Server branch
 // through ODBC (one connection kept open), next to the same reads through the plain MySQL
-// client library, both ways.
+// client library, both ways, and through the plain ODBC API on the same driver.
 //
 //   ds_read_bench --port 33071 [--host 127.0.0.1] [--user monitor] [--password monitor-pw]
 //                 [--reads 1000]
@@ -27,7 +27,7 @@
 #include <memory>
 
 #ifdef HAVE_MARIADB_CLIENT
-#include <mysql.h>
+#include "PlainClients.h"
 #endif
 
 using namespace kelvra;
@@ -201,19 +201,35 @@ int main(int argc, char* argv[])
         Tdf df(folder.filePath(QStringLiteral("mysql/sensordb.db")));
         settings.type = QStringLiteral("mySQL");
         const auto ds = dataModule(df, settings);
-        if (ds)
+        if (ds) {
             measure(QStringLiteral("ds, MySQL branch (connects per statement)"), reads,
                     [&](int i) { return readThrough(ds->MyQuery1, i); });
+            // The same on Qt's own MySQL driver, for comparison.
+            LinkSettings qtDriver = ds->MyConnection1.settings();
+            qtDriver.driver = QStringLiteral("QMYSQL");
+            ds->MyConnection1.setSettings(qtDriver);
+            measure(QStringLiteral("ds, MySQL branch on Qt's QMYSQL driver"), reads,
+                    [&](int i) { return readThrough(ds->MyQuery1, i); });
+        }
     }
+    QString odbcConnection;
     {
         Tdf df(folder.filePath(QStringLiteral("odbc/sensordb.db")));
         settings.type = QStringLiteral("SQL 2000");
         settings.provider = QStringLiteral("MariaDB Unicode");
         settings.address = server.host + QLatin1Char(',') + QString::number(server.port);
         const auto ds = dataModule(df, settings);
-        if (ds)
+        if (ds) {
             measure(QStringLiteral("ds, SQL Server branch via ODBC (connection kept)"), reads,
                     [&](int i) { return readThrough(ds->AdoView, i); });
+            odbcConnection = ds->odbcConnectionString();
+            // The same on Qt's own ODBC driver, for comparison.
+            LinkSettings qtDriver = ds->ADOConnection1.settings();
+            qtDriver.driver = QStringLiteral("QODBC");
+            ds->ADOConnection1.setSettings(qtDriver);
+            measure(QStringLiteral("ds, SQL Server branch on Qt's QODBC driver"), reads,
+                    [&](int i) { return readThrough(ds->AdoView, i); });
+        }
     }
 #ifdef HAVE_MARIADB_CLIENT
     measure(QStringLiteral("plain client library, connection per read"), reads, [&](int i) {
@@ -228,6 +244,13 @@ int main(int argc, char* argv[])
             [&](int i) { return kept && readPlain(kept, i); });
     if (kept)
         mysql_close(kept);
+    PlainOdbc odbc(odbcConnection);
+    measure(QStringLiteral("plain ODBC API (same driver), connection kept"), reads, [&](int i) {
+        return odbc.connected() &&
+               odbc.run(QByteArrayLiteral(
+                            "Select * from SENSORS Where DEPT = 'PHARMACY' And SENSOR_ID = '") +
+                        sensorId(i).toUtf8() + "'");
+    });
 #else
     out << "(built without the MySQL client library: no baseline)\n";
 #endif

@@ -1,5 +1,7 @@
 #include "data/DbLink.h"
 
+#include "data/MySqlClientDriver.h"
+#include "data/OdbcClientDriver.h"
 #include "data/OdbcInfo.h"
 
 #include <QSqlError>
@@ -7,6 +9,20 @@
 #include <atomic>
 
 namespace kelvra {
+
+namespace {
+
+// The server branches run on our own drivers; the local database on Qt's.
+QSqlDatabase addConnection(const QString& driver, const QString& name)
+{
+    if (driver == MySqlClientDriver::name())
+        return QSqlDatabase::addDatabase(new MySqlClientDriver, name);
+    if (driver == OdbcClientDriver::name())
+        return QSqlDatabase::addDatabase(new OdbcClientDriver, name);
+    return QSqlDatabase::addDatabase(driver, name);
+}
+
+} // namespace
 
 DbLink::DbLink(QString connectionName, Lifetime lifetime, TableKeys keys)
     : m_name(std::move(connectionName)), m_lifetime(lifetime), m_keys(std::move(keys))
@@ -46,7 +62,7 @@ SqlOutcome DbLink::acquire()
     if (!isConfigured())
         return SqlOutcome::failure(QStringLiteral("No database connection is configured"));
     if (!QSqlDatabase::contains(m_name)) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(m_settings.driver, m_name);
+        QSqlDatabase db = addConnection(m_settings.driver, m_name);
         if (!db.isValid())
             return SqlOutcome::failure(
                 QStringLiteral("Database driver %1 is not available").arg(m_settings.driver));

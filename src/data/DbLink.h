@@ -12,7 +12,7 @@
 
 namespace kelvra {
 
-// What a connection is opened with. For QODBC the database name is the whole ODBC
+// What a connection is opened with. For ODBC the database name is the whole ODBC
 // connection string; for QSQLITE it is the file.
 struct LinkSettings
 {

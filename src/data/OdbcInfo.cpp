@@ -1,5 +1,7 @@
 #include "data/OdbcInfo.h"
 
+#include "data/OdbcClientDriver.h"
+
 #include <QSqlDriver>
 #include <QVariant>
 
@@ -12,7 +14,9 @@ namespace kelvra {
 
 QString odbcDbmsName(const QSqlDatabase& db)
 {
-    if (!db.isOpen())
+    // Only an ODBC driver's handle is an ODBC connection handle.
+    if (!db.isOpen() ||
+        (!OdbcClientDriver::drives(db) && db.driverName() != QLatin1String("QODBC")))
         return {};
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(SQLHANDLE))

@@ -1,5 +1,7 @@
 #include "data/StatementRunner.h"
 
+#include "data/MySqlClientDriver.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -10,8 +12,13 @@ namespace kelvra {
 
 namespace {
 
-// The statement with its values written by the connected MySQL client library's own escaping
-// (mysql_real_escape_string: the connection's character set and the server's
+bool isMySql(const QSqlDatabase& db)
+{
+    return MySqlClientDriver::drives(db) || db.driverName() == QLatin1String("QMYSQL");
+}
+
+// The statement with its values written by the connected driver's own escaping (on our MySQL
+// driver mysql_real_escape_string: the connection's character set and the server's
 // NO_BACKSLASH_ESCAPES mode included). One round trip instead of a prepare, an execute and
 // a close of a server-side statement.
 QString mySqlText(const QSqlDatabase& db, const SqlStatement& statement)
@@ -37,12 +44,12 @@ SqlOutcome runStatement(QSqlDatabase& db, const SqlStatement& statement, Fetched
     QSqlQuery query(db);
     query.setForwardOnly(true);
     // Only the MySQL branch binds LIKE patterns; SQLite has no escape character without ESCAPE.
-    const QVariantList values = statement.values(
-        db.driverName() == QLatin1String("QMYSQL") ? LikeEscaping::Backslash : LikeEscaping::None);
+    const QVariantList values =
+        statement.values(isMySql(db) ? LikeEscaping::Backslash : LikeEscaping::None);
     bool ok = false;
     if (odbc) {
         ok = query.exec(odbcText(statement, *odbc));
-    } else if (!values.isEmpty() && db.driverName() == QLatin1String("QMYSQL")) {
+    } else if (!values.isEmpty() && isMySql(db)) {
         ok = query.exec(mySqlText(db, statement));
     } else if (values.isEmpty()) {
         ok = query.exec(statement.placeholderText());

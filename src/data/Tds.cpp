@@ -2,6 +2,8 @@
 
 #include "data/DataAccess.h"
 #include "data/LocalSchema.h"
+#include "data/MySqlClientDriver.h"
+#include "data/OdbcClientDriver.h"
 #include "data/OdbcInfo.h"
 
 namespace kelvra {
@@ -157,7 +159,7 @@ Tds::Prepared Tds::readSettings(ServerSettings* settings)
 LinkSettings odbcLinkSettings(const QString& odbcConnectionString, const ServerTimeouts& timeouts)
 {
     return LinkSettings{
-        .driver = QStringLiteral("QODBC"),
+        .driver = OdbcClientDriver::name(),
         .databaseName = qtOdbcDatabaseName(odbcConnectionString),
         .connectOptions = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%2")
                               .arg(timeouts.loginSeconds)
@@ -170,7 +172,7 @@ LinkSettings mySqlLinkSettings(const QString& address, const QString& database, 
 {
     // The address may carry its port ("host:port"); otherwise MySQL's own.
     const HostAndPort server = splitAddress(address, Tds::mySqlPort);
-    return LinkSettings{.driver = QStringLiteral("QMYSQL"),
+    return LinkSettings{.driver = MySqlClientDriver::name(),
                         .host = server.host,
                         .port = server.port,
                         .databaseName = database,
