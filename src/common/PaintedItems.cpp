@@ -24,7 +24,9 @@ void paintItems(QPainter& painter, const PaintedItems& items)
         case PaintedItem::Kind::Frame:
             painter.setPen(QPen(item.colour, 0));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(QRect(item.from, item.to).adjusted(0, 0, -1, -1));
+            // The outline's last pixels lie just inside `to`, as a Windows frame's do.
+            painter.drawRect(item.from.x(), item.from.y(), item.to.x() - item.from.x() - 1,
+                             item.to.y() - item.from.y() - 1);
             break;
         case PaintedItem::Kind::Line:
             painter.setPen(QPen(item.colour, 0));
