@@ -1,5 +1,6 @@
 #include "DemoInstallation.h"
 #include "DemoWriter.h"
+#include "common/WindowFonts.h"
 #include "reports/TMonthLogs_form.h"
 #include "support/PdfWords.h"
 #include "support/TestInstallation.h"
@@ -135,7 +136,12 @@ class TestMonthlyLogWindow : public QObject
     }
 
 private slots:
-    void initTestCase() { test::useOdbcIniIn(m_odbcIni.path()); }
+    void initTestCase()
+    {
+        test::useOdbcIniIn(m_odbcIni.path());
+        // As the program does at start, so that the painted table keeps its pitch.
+        installFontSubstitutes();
+    }
 
     // The window opens on the current month of the first sensor, in Fahrenheit; a row whose
     // day is not in the table is left out.
