@@ -85,6 +85,7 @@ class TestMonthlyLogWindow : public QObject
             "('20261203', '00', 'LAB', '0042-7:4.0|21.0^^#26.5-101500', '4.5^', 'DOOR OPEN', "
             "'ANN'), "
             "('20261200', '00', 'LAB', '0042-7:4.0', '9.9^', 'NO SUCH DAY', ''), "
+            "('20261204', '00', 'LAB', '0042-7:5.0', '5.0^', '', ''), "
             "('20261105', '00', 'LAB', '0042-7:4.0', '4.0^', '', ''), "
             "('20261201', '01', 'LAB', "
             "'0042-7:21.25^55.25^@85.25-103015|5.0^#30.0-020000^50.0', '5.0^55.0', '', ''), "
@@ -170,14 +171,22 @@ private slots:
         int filled = 0;
         for (const DayObject& day : s->window->dayTable())
             filled += day == DayObject{} ? 0 : 1;
-        QCOMPARE(filled, 1);
+        QCOMPARE(filled, 2);
         QVERIFY(s->item("Temp was 79.7 at 10:15:00"));
         QCOMPARE(s->item("Temp was 79.7 at 10:15:00")->from, QPoint(275, 125));
         QCOMPARE(s->item("40.1")->from, QPoint(210, 125));
         QCOMPARE(s->item("ANN")->from, QPoint(670, 125));
         QVERIFY(s->item("35.6 to 46.4°F"));
         QVERIFY(!s->item("NO SUCH DAY"));
+        QVERIFY(s->item("41.0"));
         QVERIFY(s->get<QLabel>("dataserver")->isHidden());
+
+        // "Exceptions Only" runs View: the day without a mark shows its number only.
+        s->get<QCheckBox>("CheckBox1")->click();
+        QVERIFY(s->item("40.1"));
+        QVERIFY(!s->item("41.0"));
+        QVERIFY(s->item("4"));
+        s->get<QCheckBox>("CheckBox1")->click();
 
         // "TRH" in Celsius: its long first cell holds no records, so the second hour's
         // temperature record is the day's exception on the screen too.
@@ -387,10 +396,20 @@ private slots:
         }
     }
 
-    void printNeedsAPeriod()
+    // The chosen sensor prints alone; without a year nothing prints.
+    void printOneSensorOrNone()
     {
         arrangeServer();
         auto s = screen("mySQL");
+        QTemporaryDir dir;
+        s->dialogs().setPdfPath(dir.filePath("one.pdf"));
+        s->window->print_btnClick();
+        QCOMPARE(s->dialogs().texts(), QStringList{"SENT TO PRINTER"});
+        const QList<QList<PdfWord>> pages = pdfPages(dir.filePath("one.pdf"));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(findWord(pages[0], "10:15:00"));
+        s->dialogs().clear();
+
         s->window->d1DropDown();
         s->window->print_btnClick();
         QCOMPARE(s->dialogs().texts(), QStringList{"A YEAR IS REQUIRED"});
