@@ -396,6 +396,45 @@ private slots:
         }
     }
 
+    // A month query that fails prints that sensor's page without data, never the month of
+    // the sensor printed before it. OBSERVATIONS becomes a view that fails on PHARMACY 01.
+    void failedMonthPrintsNoOtherMonth_data() { addBranches(); }
+    void failedMonthPrintsNoOtherMonth()
+    {
+        QFETCH(QString, way);
+        arrangeServer();
+        {
+            QSqlDatabase db = QSqlDatabase::database("arrange");
+            QSqlQuery q(db);
+            const QStringList statements{
+                "INSERT INTO SENSORS (SENSOR_ID, DEPT, SENSOR_TYPE, LOCATION, EXPECTED_VALUE, "
+                "MAX_DEVIATION, STATUS_FLAG) VALUES ('01', 'PHARMACY', 'T', 'DOOR', 20, 5, -1)",
+                "INSERT INTO OBSERVATIONS (OBS_DATE, SENSOR_ID, DEPT, OBS_DATA, AVG_FOR_DAY) "
+                "VALUES ('20261211', '01', 'PHARMACY', '0042-7:19.9', '21.0^')",
+                "RENAME TABLE OBSERVATIONS TO OBS_ROWS",
+                "CREATE TABLE TWO_ROWS (N INT)",
+                "INSERT INTO TWO_ROWS VALUES (1), (2)",
+                "CREATE VIEW OBSERVATIONS AS SELECT r.*, (SELECT N FROM TWO_ROWS WHERE "
+                "r.SENSOR_ID = '01' AND r.DEPT = 'PHARMACY') AS FAILS FROM OBS_ROWS r"};
+            for (const QString& statement : statements)
+                QVERIFY2(q.exec(statement), qPrintable(q.lastError().text()));
+        }
+        auto s = screen(way);
+        QTemporaryDir dir;
+        s->dialogs().setPdfPath(dir.filePath("failed.pdf"));
+        s->box("dept")->setEditText("PHARMACY");
+        s->box("s1")->setCurrentIndex(-1);
+        s->dialogs().clear();
+        s->window->print_btnClick();
+        QCOMPARE(s->dialogs().texts(), QStringList{"SENT TO PRINTER"});
+        const QList<QList<PdfWord>> pages = pdfPages(dir.filePath("failed.pdf"));
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(findWord(pages[0], "67.8°F"));
+        QVERIFY(findWord(pages[1], "DOOR"));
+        QVERIFY(!findWord(pages[1], "67.8°F"));
+        QVERIFY(!findWord(pages[1], "69.8°F"));
+    }
+
     // The chosen sensor prints alone; without a year nothing prints.
     void printOneSensorOrNone()
     {
