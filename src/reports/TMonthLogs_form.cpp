@@ -51,10 +51,11 @@ TMonthLogs_form::TMonthLogs_form(AppContext& context, QWidget* parent)
         return !m_ui->d1->currentText().isEmpty() && !m_ui->d2->currentText().isEmpty() &&
                !m_ui->s1->currentText().isEmpty();
     };
-    m_pickers = new SensorPickers(
-        *this, *m_ui->dept, m_ui->s1, context.ds, context.dialogs,
-        {.departments = DepartmentListKind::Reports, .sensors = SensorListKind::ActiveSeparated},
-        std::move(actions));
+    m_pickers = new SensorPickers(*this, *m_ui->dept, m_ui->s1, context.ds, context.dialogs,
+                                  {.departments = DepartmentListKind::Reports,
+                                   .sensors = SensorListKind::ActiveSeparated,
+                                   .loadBeforeSensorView = false},
+                                  std::move(actions));
 
     connect(m_ui->view_btn, &QPushButton::clicked, this, &TMonthLogs_form::view_btnClick);
     connect(m_ui->CheckBox1, &QCheckBox::clicked, this, &TMonthLogs_form::view_btnClick);

@@ -217,6 +217,9 @@ private slots:
         s->window->d2DropDown();
         QCOMPARE(itemsOf(d2), (QStringList{"12", "11"}));
         QCOMPARE(d2->maxVisibleItems(), 10);
+        // Picking a sensor runs View only when the year and month are chosen too.
+        s->window->s1Click();
+        QVERIFY(s->dialogs().boxes().isEmpty());
 
         s->window->view_btnClick();
         QCOMPARE(s->dialogs().texts(), QStringList{"A YEAR IS REQUIRED"});
