@@ -6,8 +6,6 @@
 
 namespace kelvra {
 
-namespace {
-
 SensorRow readSensorRow(Dataset& rows)
 {
     SensorRow row;
@@ -21,8 +19,6 @@ SensorRow readSensorRow(Dataset& rows)
     }
     return row;
 }
-
-} // namespace
 
 HourlyDayLoad loadHourlyDay(Tds& ds, const QString& department, const QString& sensorId,
                             const QString& dayKey)

@@ -1,0 +1,82 @@
+#include "reports/MonthlyLogLoader.h"
+
+#include "data/DataAccess.h"
+#include "data/Tds.h"
+#include "reports/MonthlyLogQueries.h"
+
+namespace kelvra {
+
+MonthlySensorLoad loadMonthlySensor(Tds& ds, const QString& department, const QString& sensorId)
+{
+    MonthlySensorLoad load;
+    const BranchOutcome opened = ds.open(ds.AdoView, monthlySensorQuery(department, sensorId));
+    Dataset& rows = opened.rows();
+    if (!opened.ok()) {
+        CloseSql(rows);
+        return load;
+    }
+    if (AtEnd(rows)) {
+        load.stage = MonthlySensorLoad::Stage::NoSensor;
+    } else {
+        load.stage = MonthlySensorLoad::Stage::Loaded;
+        load.sensor = readSensorRow(rows);
+    }
+    CloseSql(rows);
+    return load;
+}
+
+MonthLoad loadMonth(Tds& ds, const QString& department, const QString& sensorId,
+                    const QString& monthKey)
+{
+    MonthLoad load;
+    const BranchOutcome opened =
+        ds.open(ds.AdoView, monthlyMonthQuery(department, sensorId, monthKey));
+    Dataset& rows = opened.rows();
+    if (!opened.ok()) {
+        CloseSql(rows);
+        return load;
+    }
+    for (; !AtEnd(rows); NextRow(rows))
+        load.rows.append({ReadField(rows, QStringLiteral("OBS_DATE")).asText(),
+                          ReadField(rows, QStringLiteral("AVG_FOR_DAY")).asText(),
+                          ReadField(rows, QStringLiteral("OBS_DATA")).asText(),
+                          ReadField(rows, QStringLiteral("ACTION_TAKEN")).asText(),
+                          ReadField(rows, QStringLiteral("ACCEPTED_BY")).asText()});
+    CloseSql(rows);
+    load.stage = load.rows.isEmpty() ? MonthLoad::Stage::NoRows : MonthLoad::Stage::Loaded;
+    return load;
+}
+
+std::optional<QStringList> loadObservationDays(Tds& ds, const QString& department)
+{
+    const BranchOutcome opened = ds.open(ds.AdoView, monthlyDaysQuery(department));
+    Dataset& rows = opened.rows();
+    if (!opened.ok()) {
+        CloseSql(rows);
+        return std::nullopt;
+    }
+    QStringList days;
+    for (; !AtEnd(rows); NextRow(rows))
+        days.append(ReadField(rows, QStringLiteral("OBS_DATE")).asText());
+    CloseSql(rows);
+    return days;
+}
+
+std::optional<QList<ListedSensorRow>> loadMonthlyPrintSensors(Tds& ds, const QString& department,
+                                                              const QString& sensorId)
+{
+    const BranchOutcome opened = ds.open(ds.AdoQuery, monthlyPrintListQuery(department, sensorId));
+    Dataset& rows = opened.rows();
+    if (!opened.ok()) {
+        CloseSql(rows);
+        return std::nullopt;
+    }
+    QList<ListedSensorRow> sensors;
+    for (; !AtEnd(rows); NextRow(rows))
+        sensors.append(
+            {ReadField(rows, QStringLiteral("SENSOR_ID")).asText(), readSensorRow(rows)});
+    CloseSql(rows);
+    return sensors;
+}
+
+} // namespace kelvra

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/SensorFacts.h"
+#include "data/BranchStatement.h"
+#include "reports/HourlyLogLoader.h"
+#include "reports/MonthlyLogModel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kelvra {
+
+class Tds;
+
+// Reads what the monthly log shows from the server.
+struct MonthlySensorLoad
+{
+    enum class Stage
+    {
+        QueryFailed, // or no branch configured
+        NoSensor,
+        Loaded
+    };
+    Stage stage = Stage::QueryFailed;
+    std::optional<SensorRow> sensor{};
+};
+
+MonthlySensorLoad loadMonthlySensor(Tds& ds, const QString& department, const QString& sensorId);
+
+struct MonthLoad
+{
+    enum class Stage
+    {
+        QueryFailed,
+        NoRows,
+        Loaded
+    };
+    Stage stage = Stage::QueryFailed;
+    QList<MonthRow> rows{};
+};
+
+// A sensor's rows of a month key "yyyymm".
+MonthLoad loadMonth(Tds& ds, const QString& department, const QString& sensorId,
+                    const QString& monthKey);
+
+// The department's distinct OBS_DATE values, newest first; none when the query failed.
+std::optional<QStringList> loadObservationDays(Tds& ds, const QString& department);
+
+// The whole print list in SENSOR_ID order, read before any sensor's month is, so that the
+// month queries can never replace it; none when its query could not be opened.
+std::optional<QList<ListedSensorRow>> loadMonthlyPrintSensors(Tds& ds, const QString& department,
+                                                              const QString& sensorId);
+
+} // namespace kelvra
