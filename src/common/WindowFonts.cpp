@@ -17,4 +17,11 @@ QFont windowFont()
     return QFont(QStringLiteral("MS Sans Serif"), 8);
 }
 
+QFont smallFonts(int points)
+{
+    QFont font(QStringLiteral("Small Fonts"));
+    font.setPixelSize(points * 96 / 72);
+    return font;
+}
+
 } // namespace kelvra

@@ -12,4 +12,8 @@ void installFontSubstitutes();
 // The window font of the screens: "MS Sans Serif", 8 points.
 QFont windowFont();
 
+// "Small Fonts" at `points`, sized in pixels as a 96-dpi workstation sizes it (7 points are
+// 9 pixels), so a painted list keeps its 10-pixel line pitch on any screen.
+QFont smallFonts(int points);
+
 } // namespace kelvra
