@@ -62,32 +62,40 @@ QString signoutHumidity(QStringView cell, const QString& sensorType)
 QString signoutException(QStringView cell, const QString& sensorType, TemperatureUnit unit,
                          QChar decimalSign)
 {
-    std::optional<RecordPieces> temperature;
-    std::optional<RecordPieces> humidity;
+    QStringView temperature;
+    QStringView humidity;
+    RecordLengths humidityLengths;
     if (sensorType == kHumiditySensorType) {
-        temperature =
-            cutRecord(markedRecord(cellPart(cell, 2), kTemperatureMark), kTemperatureLengthsTrh);
+        temperature = markedRecord(cellPart(cell, 2), kTemperatureMark);
         // Found by what the parts hold, so a long cell without a temperature record still
         // shows its humidity record; the lengths cut still follow the cell's length.
-        humidity =
-            cutRecord(humidityRecord(cell),
-                      isLongHumidityCell(cell) ? kHumidityLengthsLong : kHumidityLengthsShort);
+        humidity = humidityRecord(cell);
+        humidityLengths = isLongHumidityCell(cell) ? kHumidityLengthsLong : kHumidityLengthsShort;
     } else {
-        temperature =
-            cutRecord(markedRecord(cellPart(cell, 3), kTemperatureMark), kTemperatureLengthsT);
+        temperature = markedRecord(cellPart(cell, 3), kTemperatureMark);
     }
+    const bool both = !temperature.isEmpty() && !humidity.isEmpty();
     const QString at = QStringLiteral(" at ");
-    if (temperature && humidity)
-        return QStringLiteral("T was ") + temperatureValue(temperature->value, unit, decimalSign) +
-               at + temperature->time() + QStringLiteral("/RH was ") + humidity->value.toString() +
-               QStringLiteral("%") + at + humidity->time();
-    if (temperature)
-        return QStringLiteral("Temp was ") +
-               temperatureValue(temperature->value, unit, decimalSign) + at + temperature->time();
-    if (humidity)
-        return QStringLiteral("Humidity was ") + humidity->value.toString() +
-               QStringLiteral("% at ") + humidity->time();
-    return {};
+    QString text;
+    if (!temperature.isEmpty()) {
+        const RecordLengths lengths =
+            sensorType == kHumiditySensorType ? kTemperatureLengthsTrh : kTemperatureLengthsT;
+        if (const std::optional<RecordPieces> pieces = cutRecord(temperature, lengths))
+            text = (both ? QStringLiteral("T was ") : QStringLiteral("Temp was ")) +
+                   temperatureValue(pieces->value, unit, decimalSign) + at + pieces->time();
+        else // a length this screen does not cut: the exception still shows, as stored
+            text = QStringLiteral("Temp record ") + temperature.toString();
+    }
+    if (!humidity.isEmpty()) {
+        if (both)
+            text += QLatin1Char('/');
+        if (const std::optional<RecordPieces> pieces = cutRecord(humidity, humidityLengths))
+            text += (both ? QStringLiteral("RH was ") : QStringLiteral("Humidity was ")) +
+                    pieces->value.toString() + QStringLiteral("%") + at + pieces->time();
+        else
+            text += QStringLiteral("RH record ") + humidity.toString();
+    }
+    return text;
 }
 
 SignoutLines signoutLines(QStringView obsData, const QString& sensorType, TemperatureUnit unit,

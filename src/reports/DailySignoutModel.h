@@ -53,7 +53,8 @@ QString signoutValue(QStringView cell, const QString& sensorType, TemperatureUni
 // "TRH" only: the humidity as stored with "%" after it; empty without one.
 QString signoutHumidity(QStringView cell, const QString& sensorType);
 // The hour's exception text: "Temp was …", "Humidity was …% at …" or both as "T was …/RH
-// was …". A record of a length this screen does not cut is left out of it.
+// was …". A record of a length this screen does not cut still shows, as stored, after
+// "Temp record " or "RH record ".
 QString signoutException(QStringView cell, const QString& sensorType, TemperatureUnit unit,
                          QChar decimalSign);
 

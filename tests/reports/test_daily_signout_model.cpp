@@ -135,7 +135,7 @@ private slots:
         QTest::newRow("T, length 10") << "-5^^#-5-103015"
                                       << "THS" << false << "Temp was -5.0 at 10:30:15";
         QTest::newRow("T, length 14 not cut") << "-1^^#-100.5-103015"
-                                              << "T" << false << "";
+                                              << "T" << false << "Temp record #-100.5-103015";
         QTest::newRow("T, record in part 2") << "30.0^#30.0-111111"
                                              << "T" << false << "";
         QTest::newRow("T, no mark") << "30.0^^30.0-111111"
@@ -152,16 +152,20 @@ private slots:
         QTest::newRow("TRH long, humidity length 9")
             << "21.5^#25.3-103015^55.0^@7-104500"
             << "TRH" << false << "T was 25.3 at 10:30:15/RH was 7% at 10:45:00";
-        QTest::newRow("TRH short, humidity length 9 not cut") << "2.5^5^@7-104500"
-                                                              << "TRH" << false << "";
+        QTest::newRow("TRH short, humidity length 9 not cut")
+            << "2.5^5^@7-104500"
+            << "TRH" << false << "RH record @7-104500";
         QTest::newRow("TRH long without temperature record")
             << "-18.5^100.0^@99.5-104500"
             << "TRH" << false << "Humidity was 99.5% at 10:45:00";
-        QTest::newRow("TRH temperature length 14 not cut, humidity shown")
+        QTest::newRow("TRH temperature length 14 not cut")
             << "21.5^#-100.5-103015^55.0^@70.5-104500"
-            << "TRH" << false << "Humidity was 70.5% at 10:45:00";
+            << "TRH" << false << "Temp record #-100.5-103015/RH was 70.5% at 10:45:00";
         QTest::newRow("TRH none") << "21.5^55.0"
                                   << "TRH" << false << "";
+        // The demo's long form 3 of 23 characters: its record of 13 is not cut.
+        QTest::newRow("TRH long form 3, length 13") << "21.3^58.5^@100.0-103343"
+                                                    << "TRH" << false << "RH record @100.0-103343";
     }
     void exceptions()
     {
