@@ -1,4 +1,7 @@
+#include "DemoInstallation.h"
+#include "DemoWriter.h"
 #include "common/ActivationTracker.h"
+#include "common/ObservationText.h"
 #include "reports/TDailySign_form.h"
 #include "support/TestInstallation.h"
 #include "support/TestServices.h"
@@ -440,6 +443,70 @@ private slots:
         const QImage erased = s->window->grab().toImage();
         QCOMPARE(QColor(erased.pixel(int(20 * ratio), int(200 * ratio))),
                  s->window->palette().color(QPalette::Button));
+    }
+
+    // Every day of every active sensor of a demo department, on both branches: the signer
+    // only on signed days, no record text in the humidity column, a value on every hour with
+    // a reading (0.0 included) and none on the others, an exception text wherever a marked
+    // record is stored.
+    void demoDepartment_data() { addBranches(); }
+    void demoDepartment()
+    {
+        QFETCH(QString, way);
+        const QString name = "kelvra_signout_demo";
+        QVERIFY(test::recreateDatabase(m_server, name));
+        const demo::DemoInstallation demo =
+            demo::generateDemoInstallation({.endDate = QDate(2026, 12, 11)});
+        {
+            demo::DemoWriter writer;
+            QVERIFY2(
+                writer.open({m_server.host, m_server.port, m_server.user, m_server.password, name}),
+                qPrintable(writer.errorText()));
+            QVERIFY2(writer.write(demo), qPrintable(writer.errorText()));
+        }
+        Screen s(test::installationAt(way, m_server, name));
+        const QString dept = s.get<QComboBox>("dept")->currentText();
+        QVERIFY(!dept.isEmpty());
+        s.get<QCheckBox>("CheckBox2")->setChecked(false);
+        QMap<QString, QString> types;
+        for (const demo::SensorRow& sensor : demo.sensors)
+            if (sensor.dept == dept && sensor.statusFlag == -1)
+                types.insert(sensor.sensorId, sensor.sensorType);
+        QVERIFY(types.values().contains("TRH"));
+        int days = 0;
+        int signedDays = 0;
+        int exceptions = 0;
+        for (const demo::ObservationRow& row : demo.observations) {
+            if (row.dept != dept || !types.contains(row.sensorId))
+                continue;
+            const QString type = types.value(row.sensorId);
+            s.dialogs().clear();
+            s.showDay(QDate::fromString(row.obsDate, "yyyyMMdd"));
+            s.view(s.s1()->findText(row.sensorId));
+            QVERIFY2(s.dialogs().texts().isEmpty(), qPrintable(row.obsDate + row.sensorId));
+            ++days;
+            const bool isSigned = !row.acceptedBy.isEmpty();
+            signedDays += isSigned;
+            QCOMPARE(!s.hidden("by"), isSigned);
+            QCOMPARE(s.text("by"), isSigned ? row.acceptedBy.trimmed() : QString());
+            for (int h = 0; h < 24; ++h) {
+                const QStringView cell = hourCell(row.obsData, h);
+                const SignoutLine& line = s.line(h);
+                const QString where = row.obsDate + " " + row.sensorId + " hour " +
+                                      QString::number(h) + ": " + cell.toString();
+                QVERIFY2(line.value.isEmpty() == !temperatureReading(cell, u'.'),
+                         qPrintable(where));
+                QVERIFY2(!line.humidity.contains('#') && !line.humidity.contains('@'),
+                         qPrintable(where));
+                const bool marked = cellPart(cell, type == "TRH" ? 2 : 3).startsWith('#') ||
+                                    (type == "TRH" && !humidityRecord(cell).isEmpty());
+                QVERIFY2(line.exception.isEmpty() == !marked, qPrintable(where));
+                exceptions += marked;
+            }
+        }
+        QVERIFY(days > 100);
+        QVERIFY(signedDays > 0 && signedDays < days);
+        QVERIFY(exceptions > 0);
     }
 };
 
