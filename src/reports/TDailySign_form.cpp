@@ -132,7 +132,11 @@ void TDailySign_form::view_btnClick()
     emptyFields();
     if (!m_gate.isOpen())
         return;
+    const QPointer<TDailySign_form> alive(this);
+    // Pending clicks run while the indicator shows; one of them may close the window.
     m_indicator->show(50);
+    if (!alive)
+        return;
     const QString sensorId = m_pickers->sensorId();
     if (sensorId.isEmpty()) {
         m_indicator->hide();
@@ -140,7 +144,6 @@ void TDailySign_form::view_btnClick()
         m_ui->s1->setFocus();
         return;
     }
-    const QPointer<TDailySign_form> alive(this);
     const QString department = m_pickers->department();
     const TemperatureUnit unit =
         m_ui->CheckBox2->isChecked() ? TemperatureUnit::Fahrenheit : TemperatureUnit::Celsius;

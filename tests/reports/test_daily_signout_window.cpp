@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -233,6 +234,24 @@ private slots:
              {"by", "LblBy", "time", "LblTime", "s6", "Label11", "rh_label", "rh_range_label"})
             QVERIFY2(s->hidden(name), name);
         QCOMPARE(s->dialogs().texts(), QStringList());
+    }
+
+    // The busy indicator steps through View and hides at its end, found or not.
+    void indicatorSteps()
+    {
+        arrangeServer();
+        auto s = screen("mySQL");
+        QStringList steps;
+        connect(s->get<QProgressBar>("ProgressBar2"), &QProgressBar::valueChanged, this,
+                [&steps](int value) { steps << QString::number(value); });
+        s->window->view_btnClick();
+        QCOMPARE(steps, QStringList({"50", "65", "85", "95", "100"}));
+        QVERIFY(s->hidden("dataserver"));
+        QVERIFY(s->hidden("ProgressBar2"));
+        steps.clear();
+        s->view(2);
+        QCOMPARE(steps, QStringList({"50", "65"}));
+        QVERIFY(s->hidden("ProgressBar2"));
     }
 
     // "Signed Only" hides an unsigned day; without it the day shows with no signer.
