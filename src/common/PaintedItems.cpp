@@ -1,16 +1,12 @@
 #include "common/PaintedItems.h"
 
+#include "common/WindowFonts.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace kelvra {
-
-int screenFontPixels(int points)
-{
-    // MulDiv(points, 96, 72): rounded to the nearest pixel.
-    return (points * 96 + 36) / 72;
-}
 
 void paintItems(QPainter& painter, const PaintedItems& items)
 {
@@ -40,12 +36,8 @@ void paintItems(QPainter& painter, const PaintedItems& items)
             painter.setFont(font);
             painter.setPen(item.colour);
             const QFontMetrics metrics(font);
-            int x = item.from.x();
-            const int width = metrics.horizontalAdvance(item.text);
-            if (item.anchor == PaintedItem::Anchor::Centre)
-                x -= width / 2;
-            else if (item.anchor == PaintedItem::Anchor::End)
-                x -= width;
+            const int x =
+                anchoredLeft(item.from.x(), item.anchor, metrics.horizontalAdvance(item.text));
             painter.drawText(x, item.from.y() + metrics.ascent(), item.text);
             break;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/PaintedText.h"
+
 #include <QColor>
 #include <QList>
 #include <QPoint>
@@ -23,12 +25,7 @@ struct PaintedItem
         Frame, // one pixel, not filled
         Fill,
     };
-    enum class Anchor
-    {
-        Left,
-        Centre,
-        End,
-    };
+    using Anchor = TextAnchor;
 
     Kind kind = Kind::Text;
     QPoint from{}; // a text's anchor point; a line's, frame's or fill's first corner
@@ -74,10 +71,6 @@ struct PaintedItem
 };
 
 using PaintedItems = QList<PaintedItem>;
-
-// A screen font of the given points as Windows sizes it at 96 dpi, in pixels, so that the
-// painted lines keep their pitch ("Small Fonts" 7 points is 9 pixels, 6 points 8 pixels).
-int screenFontPixels(int points);
 
 // Paints the items in order.
 void paintItems(QPainter& painter, const PaintedItems& items);

@@ -35,4 +35,12 @@ QString SensorFacts::humidityRangeCaption(QChar decimalSign) const
     return humidityLimits ? kelvra::humidityRangeCaption(*humidityLimits, decimalSign) : QString();
 }
 
+LocationCaption locationCaption(const QString& location)
+{
+    if (location.size() < 21)
+        return {QStringLiteral("Loc: ") + location, {}};
+    return {QStringLiteral("Loc: ") + location.left(20) + QStringLiteral("-"),
+            location.mid(20, 20)};
+}
+
 } // namespace kelvra

@@ -44,4 +44,14 @@ struct SensorFacts
 
 inline constexpr QStringView kHumiditySensorType = u"TRH";
 
+// The location above a day's readings: "Loc: " and the location; one of 21 characters or more
+// is cut after 20 with "-", and its characters 21 to 40 make the second line.
+struct LocationCaption
+{
+    QString line1;
+    QString line2;
+};
+
+LocationCaption locationCaption(const QString& location);
+
 } // namespace kelvra

@@ -67,6 +67,8 @@ SensorPickers::SensorPickers(QWidget& window, QComboBox& dept, QComboBox* s1, Td
 
 void SensorPickers::Deptdropdown()
 {
+    if (m_actions.departmentListOpening)
+        m_actions.departmentListOpening();
     (void)load_depts();
 }
 

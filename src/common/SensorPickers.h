@@ -60,6 +60,8 @@ public:
         std::function<bool()> canView{};    // a picked sensor runs View only when this says so
         std::function<void()> departmentPicked{};  // DepartmentPick::ScreenAction
         std::function<void()> sensorListOpening{}; // after s1DropDown's load (blanking grids)
+        // Before Deptdropdown's load (the daily sign-out clears its view and sensor list).
+        std::function<void()> departmentListOpening{};
         // After every department load, whether it worked or not (user accounts add "YOU").
         // The branch says which one ran, for screens whose messages differ by branch.
         std::function<void(const SqlOutcome&, Branch)> departmentsLoaded{};

@@ -17,4 +17,17 @@ QFont windowFont()
     return QFont(QStringLiteral("MS Sans Serif"), 8);
 }
 
+QFont smallFonts(int points)
+{
+    QFont font(QStringLiteral("Small Fonts"));
+    font.setPixelSize(screenFontPixels(points));
+    return font;
+}
+
+int screenFontPixels(int points)
+{
+    // MulDiv(points, 96, 72): rounded to the nearest pixel.
+    return (points * 96 + 36) / 72;
+}
+
 } // namespace kelvra

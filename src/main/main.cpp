@@ -14,6 +14,7 @@
 #include "reports/TCallLog_800_form.h"
 #include "reports/TCallLog_form.h"
 #include "reports/TCheckALLSensor_form.h"
+#include "reports/TDailySign_form.h"
 #include "reports/TMonthLogs_form.h"
 #include "reports/TRealTime_form.h"
 #include "setup/TAlarmList_form.h"
@@ -68,6 +69,8 @@ int main(int argc, char* argv[])
                           [](kelvra::AppContext& c) { return new kelvra::TRealTime_form(c); });
     form.setScreenFactory(kelvra::ScreenId::MonthlyLogReport,
                           [](kelvra::AppContext& c) { return new kelvra::TMonthLogs_form(c); });
+    form.setScreenFactory(kelvra::ScreenId::DailySignout,
+                          [](kelvra::AppContext& c) { return new kelvra::TDailySign_form(c); });
     form.setScreenFactory(kelvra::ScreenId::ServerAdmin,
                           [](kelvra::AppContext& c) { return new kelvra::Tserveradmin_form(c); });
     form.setScreenFactory(kelvra::ScreenId::SensorReadings, [](kelvra::AppContext& c) {

@@ -10,11 +10,7 @@
 
 namespace kelvra {
 
-class Dataset;
 class Tds;
-
-// The sensor columns of the current row of a SENSORS query (the humidity limits for "TRH").
-SensorRow readSensorRow(Dataset& rows);
 
 // Reads what the hourly log shows from the server: a sensor's row and its day, and the
 // sensors a print prints.

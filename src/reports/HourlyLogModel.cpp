@@ -165,13 +165,9 @@ HourlyLogGrid fillHourlyLog(QStringView obsData, const QString& sensorType, bool
 HourlyLogCaptions hourlyLogCaptions(const SensorFacts& sensor, QChar decimalSign)
 {
     HourlyLogCaptions captions;
-    const QString& location = sensor.location;
-    if (location.size() < 21) {
-        captions.location1 = QStringLiteral("Loc: ") + location;
-    } else {
-        captions.location1 = QStringLiteral("Loc: ") + location.left(20) + QStringLiteral("-");
-        captions.location2 = location.mid(20, 20);
-    }
+    const LocationCaption location = locationCaption(sensor.location);
+    captions.location1 = location.line1;
+    captions.location2 = location.line2;
     captions.temperatureRange = sensor.temperatureRangeCaption(decimalSign);
     captions.humidityRange = sensor.humidityRangeCaption(decimalSign);
     if (sensor.type == QLatin1String("T") || sensor.type == kHumiditySensorType)

@@ -1,5 +1,6 @@
 #include "reports/MonthlyLogLoader.h"
 
+#include "common/SensorRowReader.h"
 #include "data/DataAccess.h"
 #include "data/Tds.h"
 #include "reports/MonthlyLogQueries.h"

@@ -263,13 +263,13 @@ PaintedItems monthlyScreenItems(const MonthlyScreenTable& table, QChar decimalSi
         caption(10, y, QStringLiteral("%RH RANGE: "));
         caption(70, y, table.sensor.humidityRange);
     }
-    caption(180, 87, QStringLiteral("DAY"), Anchor::Centre);
-    caption(210, 87, QStringLiteral("TEMP"), Anchor::Centre);
+    caption(180, 87, QStringLiteral("DAY"), Anchor::CentredOn);
+    caption(210, 87, QStringLiteral("TEMP"), Anchor::CentredOn);
     if (humidity)
-        caption(250 - 4, 87, QStringLiteral("RH%"), Anchor::Centre);
+        caption(250 - 4, 87, QStringLiteral("RH%"), Anchor::CentredOn);
     caption(290, 87, QStringLiteral("EXCEPTION"));
     caption(500, 87, QStringLiteral("ACTION TAKEN"));
-    caption(670, 87, QStringLiteral("BY"), Anchor::End);
+    caption(670, 87, QStringLiteral("BY"), Anchor::EndingAt);
 
     const auto cell = [&](int x, int rowY, const QString& text, Anchor anchor) {
         if (!text.isEmpty())
@@ -279,15 +279,15 @@ PaintedItems monthlyScreenItems(const MonthlyScreenTable& table, QChar decimalSi
         const DayLine line = dayLine(day, table.days[size_t(day - 1)], table.sensor.type,
                                      table.options, MonthlyOutput::Screen, decimalSign);
         const int rowY = 105 + rowLine * (day - 1);
-        cell(180, rowY, line.day, Anchor::Centre);
+        cell(180, rowY, line.day, Anchor::CentredOn);
         if (!line.showsValues)
             continue;
-        cell(210, rowY, line.temperature, Anchor::Centre);
+        cell(210, rowY, line.temperature, Anchor::CentredOn);
         if (humidity)
-            cell(250 - 4, rowY, line.humidity, Anchor::Centre);
+            cell(250 - 4, rowY, line.humidity, Anchor::CentredOn);
         cell(275, rowY, line.exception, Anchor::Left);
         cell(500, rowY, line.action, Anchor::Left);
-        cell(670, rowY, line.signer, Anchor::End);
+        cell(670, rowY, line.signer, Anchor::EndingAt);
     }
     return items;
 }

@@ -274,8 +274,8 @@ private slots:
         QCOMPARE(at("TYPE: ").from, QPoint(10, 177));
         QCOMPARE(at("%RH RANGE: ").from, QPoint(10, 213));
         QCOMPARE(at("RH%").from, QPoint(246, 87));
-        QCOMPARE(at("RH%").anchor, PaintedItem::Anchor::Centre);
-        QCOMPARE(at("BY").anchor, PaintedItem::Anchor::End);
+        QCOMPARE(at("RH%").anchor, PaintedItem::Anchor::CentredOn);
+        QCOMPARE(at("BY").anchor, PaintedItem::Anchor::EndingAt);
         QCOMPARE(at("DAY").points, 7);
         // Day rows: 6 points, 10 pixels apart.
         QCOMPARE(at("77.0").from, QPoint(210, 105));
