@@ -4,19 +4,17 @@
 
 namespace kelvra {
 
-namespace {
-
-// The first character of a date pattern that is neither a pattern letter nor a quote.
-QChar separatorOf(const QString& dateFormat)
+// The first character of a date pattern that is neither a pattern letter nor a quote. A
+// pattern separated by blanks (the C locale's "d MMM yyyy") has no numeric date separator:
+// "mm/dd/yyyy" texts then keep their "/", as the collector wrote them.
+QChar dateSeparatorOf(const QString& shortDateFormat)
 {
-    for (const QChar c : dateFormat) {
+    for (const QChar c : shortDateFormat) {
         if (!c.isLetter() && c != QLatin1Char('\''))
-            return c;
+            return c.isSpace() ? QLatin1Char('/') : c;
     }
     return QLatin1Char('/');
 }
-
-} // namespace
 
 WorkstationFormats::WorkstationFormats(const QLocale& locale, const QString& shortDateFormat,
                                        const QString& longTimeFormat, QChar dateSeparator,
@@ -32,7 +30,7 @@ WorkstationFormats WorkstationFormats::fromSystem()
     const QString shortDate = system.dateFormat(QLocale::ShortFormat);
     const QString point = system.decimalPoint();
     return WorkstationFormats(system, shortDate, system.timeFormat(QLocale::LongFormat),
-                              separatorOf(shortDate),
+                              dateSeparatorOf(shortDate),
                               point.size() == 1 ? point.at(0) : QLatin1Char('.'));
 }
 

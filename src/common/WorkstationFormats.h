@@ -42,4 +42,7 @@ private:
     QChar m_decimalSign;
 };
 
+// The date separator of a short date pattern ("/" when it has none or only blanks).
+QChar dateSeparatorOf(const QString& shortDateFormat);
+
 } // namespace kelvra

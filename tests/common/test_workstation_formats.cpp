@@ -76,8 +76,27 @@ private slots:
         QCOMPARE(formats.shortDateFormat(), system.dateFormat(QLocale::ShortFormat));
         QCOMPARE(formats.longTimeFormat(), system.timeFormat(QLocale::LongFormat));
         QCOMPARE(QString(formats.decimalSign()), system.decimalPoint());
-        QVERIFY(formats.shortDateFormat().contains(formats.dateSeparator()));
-        QVERIFY(!formats.dateSeparator().isLetter());
+        QCOMPARE(formats.dateSeparator(), kelvra::dateSeparatorOf(formats.shortDateFormat()));
+    }
+
+    // A machine in the C locale (no LANG) must still find the "mm/dd/yyyy" alarm dates.
+    void findsTheDateSeparator_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("us") << "M/d/yyyy" << QChar('/');
+        QTest::newRow("german") << "dd.MM.yyyy" << QChar('.');
+        QTest::newRow("iso") << "yyyy-MM-dd" << QChar('-');
+        QTest::newRow("quoted letters") << "'d'd-M-yy" << QChar('-');
+        QTest::newRow("c locale blanks") << "d MMM yyyy" << QChar('/');
+        QTest::newRow("no separator") << "yyyyMMdd" << QChar('/');
+    }
+
+    void findsTheDateSeparator()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QChar, separator);
+        QCOMPARE(kelvra::dateSeparatorOf(pattern), separator);
     }
 };
 
