@@ -9,7 +9,7 @@ namespace {
 
 const PrintFont captionFont{};
 const PrintFont rowFont{QStringLiteral("Times New Roman"), 6};
-// For a cell that would run into the next column's text.
+// For a cell too wide for its column in the row font.
 const PrintFont narrowRowFont{QStringLiteral("Times New Roman"), 5};
 
 // The table's vertical rules, in hundredths of an inch.
