@@ -9,6 +9,8 @@ namespace {
 
 const PrintFont captionFont{};
 const PrintFont rowFont{QStringLiteral("Times New Roman"), 6};
+// For a cell too wide for its column in the row font.
+const PrintFont narrowRowFont{QStringLiteral("Times New Roman"), 5};
 
 // The table's vertical rules, in hundredths of an inch.
 constexpr int kColumnRules[] = {10, 75, 150, 310, 410, 480, 600, 770};
@@ -28,6 +30,26 @@ void drawSensorBlock(PrintCanvas& canvas, const PrintGeometry& g, const PrintedS
     canvas.drawText(g.x(500), top + line, QStringLiteral("%RH RANGE:"));
     canvas.drawText(g.x(590), top + line, sensor.humidityRange);
     canvas.drawLine(g.x(100), top + 2 * line, g.x(700), top + 2 * line);
+}
+
+// A cell in the row font; one point smaller when it would cross its column's rule, and cut
+// with "..." when even that is too wide, so that no cell prints over the next one.
+void drawFittedCell(PrintCanvas& canvas, int x, int y, int width, const QString& text)
+{
+    if (canvas.textWidth(text) <= width) {
+        canvas.drawText(x, y, text);
+        return;
+    }
+    canvas.setFont(narrowRowFont);
+    QString shown = text;
+    if (canvas.textWidth(shown) > width) {
+        const QString ellipsis = QStringLiteral("...");
+        while (!shown.isEmpty() && canvas.textWidth(shown + ellipsis) > width)
+            shown.chop(1);
+        shown += ellipsis;
+    }
+    canvas.drawText(x, y, shown);
+    canvas.setFont(rowFont);
 }
 
 QString secondCaption(const QString& type)
@@ -74,11 +96,20 @@ void drawTable(PrintCanvas& canvas, const PrintGeometry& g, const QString& type,
         g.x(620) + 20 - h - 30,
         g.x(790) + 20 - h - 30,
     };
+    const int gap = g.x(2);
     for (int k = 0; k < kExceptionRowsPerPage && from + k < rows.size(); ++k) {
         const ExceptionRow& row = rows[from + k];
         const int y = (231 + 18 * k) * g.ry / 100 + line;
-        for (int column = 0; column < kExceptionColumns; ++column)
-            canvas.drawText(cellX[column], y, row[column]);
+        for (int column = 0; column < kExceptionColumns; ++column) {
+            // The last column runs on into the margin, as it always has.
+            if (column + 1 == kExceptionColumns) {
+                canvas.drawText(cellX[column], y, row[column]);
+                continue;
+            }
+            // Up to the column's right-hand rule.
+            drawFittedCell(canvas, cellX[column], y,
+                           g.x(kColumnRules[column + 1]) - gap - cellX[column], row[column]);
+        }
     }
     canvas.setFont(captionFont);
     for (int n = 2; n <= kExceptionRowsPerPage + 1; ++n)

@@ -28,6 +28,12 @@ QString printedDay(QDate day, QChar dateSeparator)
            QString::number(day.year()).rightJustified(4, u'0');
 }
 
+QString printedHourCell(const QString& cell)
+{
+    const QLatin1String padding("   ");
+    return cell.startsWith(padding) ? cell.mid(padding.size()) : cell;
+}
+
 bool drawHourlyLogPage(ReportPrinter& printer, PrintCanvas& canvas, const HourlyLogPrint& print,
                        const HourlyLogPageData& page)
 {
@@ -75,9 +81,11 @@ bool drawHourlyLogPage(ReportPrinter& printer, PrintCanvas& canvas, const Hourly
     if (page.rows) {
         for (int hour = 0; hour < kHoursPerDay; ++hour) {
             const HourlyLogRow& row = (*page.rows)[size_t(hour)];
-            for (int c = 0; c < kHourlyLogColumns; ++c)
-                if (!row[size_t(c)].isEmpty())
-                    canvas.drawText(g.x(cellX[c]), g.y(firstRowY) + hour * line, row[size_t(c)]);
+            for (int c = 0; c < kHourlyLogColumns; ++c) {
+                const QString text = c == 0 ? printedHourCell(row[0]) : row[size_t(c)];
+                if (!text.isEmpty())
+                    canvas.drawText(g.x(cellX[c]), g.y(firstRowY) + hour * line, text);
+            }
         }
     }
     for (int rule = 0; rule < kHoursPerDay; ++rule) {

@@ -22,6 +22,10 @@ struct HourlyLogPrint
 // The day as the page's subtitle: "mm/dd/yyyy" with the workstation's date separator.
 QString printedDay(QDate day, QChar dateSeparator);
 
+// The hour cell as printed: without the three blanks that centre it on the screen, so that
+// "23 :00" ends left of the column's rule at 3.30 in.
+QString printedHourCell(const QString& cell);
+
 // One sensor's page: the top of the page, the footer at 9.00 in, the sensor block and the
 // table of 24 hours. False when the device could not start a new sheet.
 bool drawHourlyLogPage(ReportPrinter& printer, PrintCanvas& canvas, const HourlyLogPrint& print,

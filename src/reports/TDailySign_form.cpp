@@ -85,14 +85,21 @@ void TDailySign_form::FormCreate()
 void TDailySign_form::FormActivate()
 {
     // The list as last read, then a fresh View.
-    update(kSignoutEraseArea);
+    repaintList();
     view_btnClick();
+}
+
+void TDailySign_form::repaintList()
+{
+    // The whole window: a long exception text runs past the list's right edge, and a repaint
+    // of the list area alone would leave its old tail standing there.
+    update();
 }
 
 void TDailySign_form::eraseList()
 {
     m_erased = true;
-    update(kSignoutEraseArea);
+    repaintList();
 }
 
 void TDailySign_form::showHumidity(bool shown)
@@ -204,7 +211,7 @@ void TDailySign_form::view_btnClick()
     m_indicator->setPercent(95);
     m_lines = signoutLines(load.day.obsData, sensor.type, unit, decimalSign);
     m_erased = false;
-    update(kSignoutEraseArea);
+    repaintList();
     m_indicator->finish();
 }
 

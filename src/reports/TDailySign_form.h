@@ -51,6 +51,7 @@ protected:
 private:
     void FormCreate();
     void eraseList();
+    void repaintList();
     // Empties the day's fields and hides the signer.
     void emptyDayFields();
     // The day's fields and the sensor's captions; hides what only some sensors show.

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 namespace kelvra {
 // Readable failures.
 char* toString(const SignoutLine& line)
@@ -457,7 +459,37 @@ private slots:
             for (int y = 136; y < 144; ++y)
                 QCOMPARE(pixel(x, y), QColor(Qt::white));
 
-        s->window->clear_btnClick();
+        // View and Clear repaint every row of the list across the whole window, so the tail
+        // of a text longer than the list never stays behind after the next day or a Clear.
+        struct PaintSpy : QObject
+        {
+            QRegion painted;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } spy;
+        s->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s->window.get()));
+        s->window->installEventFilter(&spy);
+        const QRect rows(0, 110, s->window->width(), 265);
+        for (const auto& step : {std::function<void()>([&] { s->window->view_btnClick(); }),
+                                 std::function<void()>([&] { s->window->clear_btnClick(); })}) {
+            QCoreApplication::processEvents();
+            spy.painted = QRegion();
+            step();
+            QTRY_VERIFY(spy.painted.contains(rows));
+            // What the window itself shows there: its children paint their own areas.
+            QRegion own(rows);
+            for (QWidget* child : s->window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isVisible())
+                    own -= child->geometry();
+            QVERIFY(own.subtracted(spy.painted).isEmpty());
+        }
+        s->window->removeEventFilter(&spy);
+
         QVERIFY(s->window->paintedTexts().isEmpty());
         const QImage erased = s->window->grab().toImage();
         QCOMPARE(QColor(erased.pixel(int(20 * ratio), int(200 * ratio))),

@@ -380,6 +380,60 @@ private slots:
         QCOMPARE(rowsOnPage4, 0);
     }
 
+    // No cell crosses its column's rule: a text too wide for its column takes one point less,
+    // and one too wide even then is cut with "..."; the last column runs on.
+    void cellsStayInTheirColumns_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("600 dpi") << 600;
+        QTest::newRow("300 dpi") << 300;
+    }
+
+    void cellsStayInTheirColumns()
+    {
+        QFETCH(int, dpi);
+        RecordingCanvas canvas(dpi, letterWidth(dpi));
+        ReportPrinter printer(canvas, header());
+        const QString notCommunicating = "SENSOR NOT COMMUNICATING - CHECK SENSOR";
+        const QString longAction = QString("CALLED THE ENGINEER, ").repeated(6);
+        const QString longName = "Bartholomew Featherstonehaugh";
+        ExceptionPageSet set = pageSet(0);
+        set.rows.append({"12/13/2026", "23:45:44", notCommunicating, "Phone Call", longName,
+                         "(541) 555-0164", longAction, longName});
+        QVERIFY(printExceptionPages(printer, canvas, set, "FOOTER", '/'));
+
+        // The row's cells in column order.
+        QList<const RecordingCanvas::Item*> cells;
+        for (const RecordingCanvas::Item& item : canvas.items())
+            if (item.kind == RecordingCanvas::Item::Kind::Text && item.font.points < 8)
+                cells.append(&item);
+        QCOMPARE(cells.size(), 8);
+        const QStringList whole{"12/13/2026", "23:45:44", notCommunicating, "Phone Call",
+                                longName, "(541) 555-0164", longAction, longName};
+        for (int c = 0; c < 8; ++c) {
+            const QString& text = cells[c]->text;
+            // Whole, or cut with "..." in the smaller font.
+            const bool cut = text != whole[c];
+            QVERIFY2(!cut || (text.endsWith("...") && whole[c].startsWith(text.chopped(3)) &&
+                              cells[c]->font.points == 5),
+                     qPrintable(text));
+            // Left of the column's right-hand rule.
+            const int rules[] = {75, 150, 310, 410, 480, 600, 770};
+            if (c + 1 < 8)
+                QVERIFY2(cells[c]->rect.right() < rules[c] * dpi / 100, qPrintable(text));
+        }
+        // Short texts keep 6 points; the long ones shrink, the longest are cut.
+        for (const int c : {0, 1, 3, 5, 7})
+            QCOMPARE(cells[c]->font.points, 6);
+        QCOMPARE(cells[2]->font.points, 5);
+        QVERIFY(cells[2]->text.startsWith("SENSOR NOT COMMUNICATING - CHECK"));
+        QVERIFY(cells[6]->text.endsWith("..."));
+        // The last column keeps the whole name, running on as before.
+        QCOMPARE(cells[7]->text, longName);
+        // The rules after the rows keep the caption font.
+        QCOMPARE(canvas.items().last().font.points, 8);
+    }
+
     // Types outside the three print "VALUE" over the second column.
     void unknownTypesSayValue()
     {

@@ -140,8 +140,17 @@ private slots:
         QCOMPARE(corner(textAt(canvas, "TEMP")), QPoint(1050 * k, top));
         QCOMPARE(corner(textAt(canvas, "RH%")), QPoint(1260 * k, top));
         QCOMPARE(corner(textAt(canvas, "Exception")), QPoint(1470 * k, top));
-        QCOMPARE(corner(textAt(canvas, hourLabel(0))), QPoint(900 * k, 747 * k));
-        QCOMPARE(corner(textAt(canvas, hourLabel(23))), QPoint(900 * k, 747 * k + 23 * line));
+        // The hours without the screen's three centring blanks: each ends left of the rule at
+        // 3.30 in instead of being crossed by it.
+        QCOMPARE(printedHourCell(hourLabel(0)), QString(" 0 :00"));
+        QCOMPARE(printedHourCell(hourLabel(23)), QString("23 :00"));
+        QCOMPARE(printedHourCell(""), QString());
+        for (int h = 0; h < 24; ++h) {
+            const Item* hour = textAt(canvas, printedHourCell(hourLabel(h)));
+            QVERIFY(hour);
+            QCOMPARE(corner(hour), QPoint(900 * k, 747 * k + h * line));
+            QVERIFY2(hour->rect.right() < 990 * k, qPrintable(QString::number(h)));
+        }
         QCOMPARE(corner(textAt(canvas, "Temp was 77.54 at 10:30:15")),
                  QPoint(1470 * k, 747 * k + 5 * line));
         int temperatures = 0;
@@ -170,7 +179,7 @@ private slots:
         QCOMPARE(corner(textAt(canvas, "12/11/2026", 2)).y(), 300 + 5 * 108);
         QVERIFY(!textAt(canvas, "Exceptions Only", 2));
         QVERIFY(!textAt(canvas, "%RH RANGE: ", 2));
-        QVERIFY(!textAt(canvas, hourLabel(0), 2));
+        QVERIFY(!textAt(canvas, printedHourCell(hourLabel(0)), 2));
         QCOMPARE(itemsOf(canvas, Item::Kind::Line, 2).size(), 1 + 4 + 24);
         QCOMPARE(corner(textAt(canvas, "HALL", 2)), QPoint(810, 1338 + 2 * 108));
         QCOMPARE(corner(textAt(canvas, "TYPE: ", 2)).y(), 1338 + 3 * 108);

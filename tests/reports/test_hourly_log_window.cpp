@@ -311,6 +311,15 @@ private slots:
         QVERIFY2(qAbs(first->box.top() - head->box.top() - 18.72) < 1.0,
                  qPrintable(QString::number(first->box.top() - head->box.top())));
         QVERIFY(qAbs(first->box.left() - head->box.left()) < 0.5);
+        // Every hour ends left of the HOUR column's rule, 2.75 in right of the labels.
+        int hours = 0;
+        for (const PdfWord& word : pages[1])
+            if (word.text == ":00") {
+                ++hours;
+                QVERIFY2(word.box.right() - label->box.left() < 198.0,
+                         qPrintable(QString::number(word.box.right() - label->box.left())));
+            }
+        QCOMPARE(hours, 24);
     }
 
     // A page whose department or options differ from the grid's prints its own rows.
