@@ -148,12 +148,13 @@ void fitAxis(QValueAxis& axis, double increment, double lengthPixels, bool verti
         axis.setLabelFormat(format);
 }
 
-void fitLabelsOf(ChartParts& parts, const ChartPlot& plot)
+void fitLabelsOf(ChartParts& parts, const ChartPlot& plot, QSizeF whole, bool laidOut)
 {
-    const QRectF area = parts.chart->plotArea();
-    // Before the first layout the area is empty: the window's size stands in for it.
-    const double width = area.width() > 0 ? area.width() : parts.chart->size().width() * 0.7;
-    const double height = area.height() > 0 ? area.height() : parts.chart->size().height() * 0.6;
+    const QRectF area = laidOut ? parts.chart->plotArea() : QRectF();
+    // Before the first layout (a window not shown yet) the area is empty: most of the
+    // chart's size stands in for it.
+    const double width = area.width() > 0 ? area.width() : whole.width() * 0.7;
+    const double height = area.height() > 0 ? area.height() : whole.height() * 0.6;
     fitAxis(*parts.bottom, plot.bottom.increment, width, false);
     fitAxis(*parts.left, plot.left.increment, height, true);
     fitAxis(*parts.right, plot.right.increment, height, true);
@@ -210,7 +211,7 @@ void ChartPanel::resizeEvent(QResizeEvent* event)
 void ChartPanel::fitLabels()
 {
     ChartParts parts = partsOf(*this);
-    fitLabelsOf(parts, m_plot);
+    fitLabelsOf(parts, m_plot, size(), isVisible());
 }
 
 void renderChart(const ChartPlot& plot, QPainter& painter, const QRectF& target, QSizeF layout)
@@ -223,7 +224,7 @@ void renderChart(const ChartPlot& plot, QPainter& painter, const QRectF& target,
     showOn(parts, plot);
     if (chart->layout())
         chart->layout()->activate();
-    fitLabelsOf(parts, plot);
+    fitLabelsOf(parts, plot, layout, true);
     if (chart->layout())
         chart->layout()->activate();
     scene.setSceneRect(QRectF(QPointF(0, 0), layout));
