@@ -202,6 +202,13 @@ void ChartPanel::setManualAxis(const ManualAxis& axis)
     showPlot(plot);
 }
 
+void ChartPanel::setRightRoom(int pixels)
+{
+    QMargins margins = chart()->margins();
+    margins.setRight(pixels);
+    chart()->setMargins(margins);
+}
+
 void ChartPanel::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);

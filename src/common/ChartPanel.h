@@ -34,6 +34,8 @@ public:
     const ChartPlot& plot() const { return m_plot; }
     // "Set": the left axis fixed by hand, until the next plot is shown.
     void setManualAxis(const ManualAxis& axis);
+    // Room kept free right of the right axis, for controls laid over the chart.
+    void setRightRoom(int pixels);
 
     QScatterSeries* temperatureSeries() const { return m_series1; }
     QScatterSeries* humiditySeries() const { return m_series2; }
@@ -65,6 +67,9 @@ void renderChart(const ChartPlot& plot, QPainter& painter, const QRectF& target,
                  QSizeF layout = kPrintedChartLayout);
 
 class Dialogs;
+
+// The width the graph screens keep free right of the chart's right axis for the setter.
+inline constexpr int kAxisSetterRoom = 118;
 
 // The manual axis setter of the graph screens: `max` and `min` list 110 down to -40 by 10,
 // `incby` 1, 5, 10, 15, 20; editable without inserting what is typed.

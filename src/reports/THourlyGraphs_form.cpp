@@ -41,6 +41,8 @@ THourlyGraphs_form::THourlyGraphs_form(AppContext& context, QWidget* parent)
     m_ui->DateTimePicker1->setDisplayFormat(
         pickerDateFormat(context.formats.shortDateFormat()));
     fillAxisSetter(*m_ui->max, *m_ui->min, *m_ui->incby);
+    // The axis setter lies over the chart's right edge.
+    m_ui->Chart1->setRightRoom(kAxisSetterRoom);
 
     SensorPickers::Actions actions;
     actions.view = [this] { view_btnClick(); };

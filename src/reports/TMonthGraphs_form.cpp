@@ -40,6 +40,8 @@ TMonthGraphs_form::TMonthGraphs_form(AppContext& context, QWidget* parent)
     m_ui->d1->setMaxVisibleItems(50);
     m_ui->d2->setMaxVisibleItems(20);
     fillAxisSetter(*m_ui->max, *m_ui->min, *m_ui->incby);
+    // The axis setter lies over the chart's right edge.
+    m_ui->Chart1->setRightRoom(kAxisSetterRoom);
 
     SensorPickers::Actions actions;
     actions.view = [this] { view_btnClick(); };
