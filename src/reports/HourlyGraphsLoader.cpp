@@ -63,4 +63,26 @@ std::optional<QList<ListedSensorRow>> loadListedSensors(Tds& ds, const BranchSta
     return sensors;
 }
 
+HourlyGraphsPageLoad loadHourlyGraphsPage(Tds& ds, const QString& department,
+                                          const ListedSensorRow& sensor, const QString& dayKey,
+                                          const HourlyGraphsOptions& options, QChar decimalSign)
+{
+    const SensorFacts facts = SensorFacts::fromRow(sensor.row, options.unit());
+    HourlyGraphsPageLoad load;
+    // The table starts empty for every page: never another sensor's hours.
+    load.page = {graphSensor(sensor.sensorId, facts, decimalSign), hourlyAxisReset(options.unit()),
+                 {}, options.humidity, false};
+    const GraphDayLoad day =
+        loadGraphDay(ds, department, sensor.sensorId, dayKey, HourlyGraphsRead::Print);
+    load.stage = day.stage;
+    if (day.stage == GraphDayLoad::Stage::Loaded) {
+        HourlyGraphsDay plotted =
+            plotHourlyDay(day.obsData, day.actionTaken, facts, options, decimalSign);
+        load.page.chart = std::move(plotted.plot);
+        load.page.table = plotted.table;
+        load.page.manualEntry = plotted.manualEntry;
+    }
+    return load;
+}
+
 } // namespace kelvra

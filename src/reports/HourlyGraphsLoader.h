@@ -2,6 +2,7 @@
 
 #include "common/SensorFacts.h"
 #include "data/BranchStatement.h"
+#include "reports/HourlyGraphsPage.h"
 #include "reports/HourlyGraphsQueries.h"
 #include "reports/HourlyLogLoader.h"
 
@@ -50,5 +51,17 @@ GraphDayLoad loadGraphDay(Tds& ds, const QString& department, const QString& sen
 // A print list read whole in SENSOR_ID order before any sensor's data is read; none when
 // its query could not be opened.
 std::optional<QList<ListedSensorRow>> loadListedSensors(Tds& ds, const BranchStatement& list);
+
+// One printed sensor's page of the hourly graphs, read as the print reads it: its own day
+// (none: an empty table and the axes reset), its own chart and manual-entry note.
+struct HourlyGraphsPageLoad
+{
+    GraphDayLoad::Stage stage = GraphDayLoad::Stage::QueryFailed;
+    HourlyGraphsPageData page{};
+};
+
+HourlyGraphsPageLoad loadHourlyGraphsPage(Tds& ds, const QString& department,
+                                          const ListedSensorRow& sensor, const QString& dayKey,
+                                          const HourlyGraphsOptions& options, QChar decimalSign);
 
 } // namespace kelvra

@@ -221,22 +221,10 @@ QList<HourlyGraphsPageData> THourlyGraphs_form::pagesFor(const QList<ListedSenso
     const QPointer<THourlyGraphs_form> alive(this);
     QList<HourlyGraphsPageData> pages;
     for (const ListedSensorRow& listed : sensors) {
-        const SensorFacts facts = SensorFacts::fromRow(listed.row, shown.unit());
-        // Each page its own day, the table emptied first: never another sensor's hours.
-        HourlyGraphsPageData page{graphSensor(listed.sensorId, facts, decimalSign),
-                                  hourlyAxisReset(shown.unit()),
-                                  {},
-                                  shown.humidity,
-                                  false};
-        const GraphDayLoad load = loadGraphDay(m_context.ds, department, listed.sensorId, day,
-                                               HourlyGraphsRead::Print);
-        if (load.stage == GraphDayLoad::Stage::Loaded) {
-            const HourlyGraphsDay plotted =
-                plotHourlyDay(load.obsData, load.actionTaken, facts, shown, decimalSign);
-            page.chart = plotted.plot;
-            page.table = plotted.table;
-            page.manualEntry = plotted.manualEntry;
-        } else if (load.stage == GraphDayLoad::Stage::NoDay) {
+        HourlyGraphsPageLoad load =
+            loadHourlyGraphsPage(m_context.ds, department, listed, day, shown, decimalSign);
+        HourlyGraphsPageData& page = load.page;
+        if (load.stage == GraphDayLoad::Stage::NoDay) {
             m_context.dialogs.information(this,
                                           QStringLiteral("SENSOR OBSERVATIONS NOT FOUND"));
             if (!alive)

@@ -8,6 +8,7 @@
 #include "common/ScreenFrame.h"
 #include "common/SensorPickers.h"
 #include "reports/HourlyGraphsLoader.h"
+#include "reports/MonthlyGraphsLoader.h"
 #include "reports/MonthlyGraphsQueries.h"
 #include "reports/MonthlyLogLoader.h"
 #include "ui_TMonthGraphs_form.h"
@@ -227,20 +228,12 @@ QList<MonthlyGraphsPageData> TMonthGraphs_form::pagesFor(const QList<ListedSenso
     const QPointer<TMonthGraphs_form> alive(this);
     QList<MonthlyGraphsPageData> pages;
     for (const ListedSensorRow& listed : sensors) {
-        const SensorFacts facts = SensorFacts::fromRow(listed.row, shown.unit());
-        // Each page its own month, the table emptied first: never another sensor's days.
-        MonthlyGraphsPageData page{
-            graphSensor(listed.sensorId, facts, decimalSign),
-            monthlyChartReset(observationAxisTitle(facts.unitLetter())),
-            {}};
-        const MonthLoad month = loadMonth(m_context.ds, department, listed.sensorId, key);
-        if (month.stage == MonthLoad::Stage::Loaded) {
-            const MonthlyGraphsMonth plotted = plotMonth(month.rows, facts, shown, decimalSign);
-            page.chart = plotted.plot;
-            page.days = plotted.days;
-        } else {
+        MonthlyGraphsPageLoad load =
+            loadMonthlyGraphsPage(m_context.ds, department, listed, key, shown, decimalSign);
+        MonthlyGraphsPageData& page = load.page;
+        if (load.stage != MonthLoad::Stage::Loaded) {
             m_context.dialogs.information(
-                this, month.stage == MonthLoad::Stage::NoRows
+                this, load.stage == MonthLoad::Stage::NoRows
                           ? QStringLiteral("SENSOR OBSERVATIONS NOT FOUND")
                           : QStringLiteral("PLEASE CHECK BACK LATER"));
             if (!alive)

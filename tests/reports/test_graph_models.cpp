@@ -120,6 +120,12 @@ private slots:
         QCOMPARE(hourEntryText(shown.table[2], u'.'), QString("5^wet"));
         QCOMPARE(hourEntryText(shown.table[3], u'.'), QString());
 
+        // The printed humidity is the cell's reading, never its exception record.
+        const HourlyGraphsDay record = plotHourlyDay(
+            u"0042-7:21.25^55.25^@85.25-103015", "", facts("TRH", TemperatureUnit::Celsius),
+            {true, false}, u'.');
+        QCOMPARE(hourEntryText(record.table[0], u'.'), QString("21.25^55.25"));
+
         const HourlyGraphsDay hidden = plotHourlyDay(
             day, "", facts("TRH", TemperatureUnit::Celsius), {false, false}, u'.');
         QVERIFY(hidden.plot.humidity.isEmpty());
