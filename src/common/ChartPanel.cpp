@@ -32,8 +32,8 @@ struct ChartParts
     QValueAxis* right = nullptr;
 };
 
-QScatterSeries* pointSeries(const char* name, const char* title,
-                            QScatterSeries::MarkerShape shape, const QColor& colour)
+QScatterSeries* pointSeries(const char* name, const char* title, QScatterSeries::MarkerShape shape,
+                            const QColor& colour)
 {
     auto* series = new QScatterSeries;
     series->setObjectName(QString::fromLatin1(name));
@@ -100,8 +100,7 @@ void fillSeries(QScatterSeries& series, const QList<ChartPoint>& points)
         xy.append(QPointF(point.x, point.y));
     series.replace(xy);
     for (int i = 0; i < points.size(); ++i)
-        series.setPointConfiguration(i, QXYSeries::PointConfiguration::Color,
-                                     points[i].colour);
+        series.setPointConfiguration(i, QXYSeries::PointConfiguration::Color, points[i].colour);
 }
 
 void setAxis(QValueAxis& axis, const ChartAxis& given)
@@ -162,7 +161,7 @@ void fitLabelsOf(ChartParts& parts, const ChartPlot& plot, QSizeF whole, bool la
 
 ChartParts partsOf(ChartPanel& panel)
 {
-    return {panel.chart(),     panel.temperatureSeries(), panel.humiditySeries(),
+    return {panel.chart(),      panel.temperatureSeries(), panel.humiditySeries(),
             panel.bottomAxis(), panel.leftAxis(),          panel.rightAxis()};
 }
 

@@ -77,8 +77,7 @@ double fittedLabelStep(double min, double max, double increment, double lengthPi
         base = std::pow(10.0, std::floor(std::log10(span / 10.0)));
     }
     static constexpr double factors[] = {1.0, 2.0, 5.0};
-    for (double decade = 1.0; decade < std::numeric_limits<double>::max() / 10.0;
-         decade *= 10.0)
+    for (double decade = 1.0; decade < std::numeric_limits<double>::max() / 10.0; decade *= 10.0)
         for (const double factor : factors) {
             const double step = base * factor * decade;
             if (span / step + 1.0 <= fitting)

@@ -11,8 +11,8 @@ GraphSensor graphSensor(const QString& sensorId, const SensorFacts& sensor, QCha
     page.location = sensor.location;
     page.type = sensor.type;
     page.unit = sensor.unit;
-    page.range = rangeText(sensor.temperatureLimits, decimalSign) + kDegreeSign +
-                 sensor.unitLetter();
+    page.range =
+        rangeText(sensor.temperatureLimits, decimalSign) + kDegreeSign + sensor.unitLetter();
     if (sensor.humidityLimits)
         page.humidityRange = rangeText(*sensor.humidityLimits, decimalSign) + QStringLiteral("%");
     return page;
@@ -35,9 +35,8 @@ void drawGraphSensorBlock(PrintCanvas& canvas, const PrintGeometry& g, const Gra
     canvas.drawText(g.x(590), y, sensor.humidityRange);
     y += line;
     canvas.drawLine(g.x(100), y, g.x(700), y);
-    const QString scale = sensor.unit == TemperatureUnit::Fahrenheit
-                              ? QStringLiteral("FAHRENHEIT")
-                              : QStringLiteral("CELSIUS");
+    const QString scale = sensor.unit == TemperatureUnit::Fahrenheit ? QStringLiteral("FAHRENHEIT")
+                                                                     : QStringLiteral("CELSIUS");
     canvas.drawText(g.x(100), g.y(250), QStringLiteral("SCALE: ") + kDegreeSign + scale);
 }
 

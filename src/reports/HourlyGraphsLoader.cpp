@@ -70,8 +70,11 @@ HourlyGraphsPageLoad loadHourlyGraphsPage(Tds& ds, const QString& department,
     const SensorFacts facts = SensorFacts::fromRow(sensor.row, options.unit());
     HourlyGraphsPageLoad load;
     // The table starts empty for every page: never another sensor's hours.
-    load.page = {graphSensor(sensor.sensorId, facts, decimalSign), hourlyAxisReset(options.unit()),
-                 {}, options.humidity, false};
+    load.page = {graphSensor(sensor.sensorId, facts, decimalSign),
+                 hourlyAxisReset(options.unit()),
+                 {},
+                 options.humidity,
+                 false};
     const GraphDayLoad day =
         loadGraphDay(ds, department, sensor.sensorId, dayKey, HourlyGraphsRead::Print);
     load.stage = day.stage;

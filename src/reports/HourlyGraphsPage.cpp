@@ -63,8 +63,8 @@ bool drawHourlyGraphsPage(ReportPrinter& printer, PrintCanvas& canvas,
 }
 
 void drawHourlyGraphsPages(PrintCanvas& canvas, const DepartmentHeader& header,
-                           const HourlyGraphsPrint& print,
-                           const QList<HourlyGraphsPageData>& pages, const ChartPainter& chart)
+                           const HourlyGraphsPrint& print, const QList<HourlyGraphsPageData>& pages,
+                           const ChartPainter& chart)
 {
     canvas.setFont(PrintFont{});
     ReportPrinter printer(canvas, header);

@@ -34,7 +34,7 @@ bool drawHourlyGraphsPage(ReportPrinter& printer, PrintCanvas& canvas,
 
 // A whole job, one page per sensor, in the printed font.
 void drawHourlyGraphsPages(PrintCanvas& canvas, const DepartmentHeader& header,
-                           const HourlyGraphsPrint& print,
-                           const QList<HourlyGraphsPageData>& pages, const ChartPainter& chart);
+                           const HourlyGraphsPrint& print, const QList<HourlyGraphsPageData>& pages,
+                           const ChartPainter& chart);
 
 } // namespace kelvra

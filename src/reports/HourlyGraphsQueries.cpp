@@ -21,11 +21,10 @@ BranchStatement hourlyGraphsDayQuery(const QString& department, const QString& s
     SqlStatement ado(" Select * from OBSERVATIONS");
     ado << where << quoted(dayKey) << " And SENSOR_ID = " << quoted(sensorId)
         << " And DEPT = " << quoted(department) << " Order by OBS_DATE";
-    return {ado, SqlStatement::lines({" Select * from OBSERVATIONS",
-                                      SqlStatement(where) << quoted(dayKey),
-                                      SqlStatement(" And SENSOR_ID = ") << quoted(sensorId),
-                                      SqlStatement(" And DEPT = ") << quoted(department),
-                                      " Order by OBS_DATE"})};
+    return {ado, SqlStatement::lines(
+                     {" Select * from OBSERVATIONS", SqlStatement(where) << quoted(dayKey),
+                      SqlStatement(" And SENSOR_ID = ") << quoted(sensorId),
+                      SqlStatement(" And DEPT = ") << quoted(department), " Order by OBS_DATE"})};
 }
 
 BranchStatement hourlyGraphsPrintListQuery(const QString& department, const QString& sensorId)

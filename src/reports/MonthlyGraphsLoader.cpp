@@ -3,10 +3,8 @@
 namespace kelvra {
 
 MonthlyGraphsPageLoad loadMonthlyGraphsPage(Tds& ds, const QString& department,
-                                            const ListedSensorRow& sensor,
-                                            const QString& monthKey,
-                                            const MonthlyGraphsOptions& options,
-                                            QChar decimalSign)
+                                            const ListedSensorRow& sensor, const QString& monthKey,
+                                            const MonthlyGraphsOptions& options, QChar decimalSign)
 {
     const SensorFacts facts = SensorFacts::fromRow(sensor.row, options.unit());
     MonthlyGraphsPageLoad load;

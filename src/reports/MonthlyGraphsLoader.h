@@ -17,9 +17,7 @@ struct MonthlyGraphsPageLoad
 };
 
 MonthlyGraphsPageLoad loadMonthlyGraphsPage(Tds& ds, const QString& department,
-                                            const ListedSensorRow& sensor,
-                                            const QString& monthKey,
-                                            const MonthlyGraphsOptions& options,
-                                            QChar decimalSign);
+                                            const ListedSensorRow& sensor, const QString& monthKey,
+                                            const MonthlyGraphsOptions& options, QChar decimalSign);
 
 } // namespace kelvra

@@ -64,8 +64,8 @@ MonthGraphDayLine monthGraphDayLine(int day, const DayObject& entry, bool humidi
     // An average that is not a number prints blank, never as 0 (32.0°F).
     if (const std::optional<double> celsius =
             parseDecimal(GetField(entry.average, u'^', 1), decimalSign))
-        line.temperature = formatOneDecimal(inUnit(*celsius, unit), decimalSign) + kDegreeSign +
-                           unitLetter(unit);
+        line.temperature =
+            formatOneDecimal(inUnit(*celsius, unit), decimalSign) + kDegreeSign + unitLetter(unit);
     if (humidity) {
         const QString stored = GetField(entry.average, u'^', 2);
         if (!trimmedOfBlanks(stored).isEmpty())

@@ -43,8 +43,8 @@ bool drawMonthlyGraphsPage(ReportPrinter& printer, PrintCanvas& canvas,
         const int left = day <= leftHalfDays ? 0 : 300;
         const int row = day <= leftHalfDays ? day : day - leftHalfDays;
         const int y = g.y(690) + row * g.y(15);
-        const MonthGraphDayLine line = monthGraphDayLine(
-            day, page.days[size_t(day - 1)], trh, page.sensor.unit, print.decimalSign);
+        const MonthGraphDayLine line = monthGraphDayLine(day, page.days[size_t(day - 1)], trh,
+                                                         page.sensor.unit, print.decimalSign);
         drawEnding(canvas, g.x(115 + left), y, line.day);
         if (!line.temperature.isEmpty())
             drawCentred(canvas, g.x(160 + left), y, line.temperature);

@@ -38,8 +38,7 @@ THourlyGraphs_form::THourlyGraphs_form(AppContext& context, QWidget* parent)
         if (text.size() > departmentLength)
             m_ui->dept->lineEdit()->setText(text.left(departmentLength));
     });
-    m_ui->DateTimePicker1->setDisplayFormat(
-        pickerDateFormat(context.formats.shortDateFormat()));
+    m_ui->DateTimePicker1->setDisplayFormat(pickerDateFormat(context.formats.shortDateFormat()));
     fillAxisSetter(*m_ui->max, *m_ui->min, *m_ui->incby);
     // The axis setter lies over the chart's right edge.
     m_ui->Chart1->setRightRoom(kAxisSetterRoom);
@@ -225,8 +224,7 @@ QList<HourlyGraphsPageData> THourlyGraphs_form::pagesFor(const QList<ListedSenso
             loadHourlyGraphsPage(m_context.ds, department, listed, day, shown, decimalSign);
         HourlyGraphsPageData& page = load.page;
         if (load.stage == GraphDayLoad::Stage::NoDay) {
-            m_context.dialogs.information(this,
-                                          QStringLiteral("SENSOR OBSERVATIONS NOT FOUND"));
+            m_context.dialogs.information(this, QStringLiteral("SENSOR OBSERVATIONS NOT FOUND"));
             if (!alive)
                 return {};
         }
@@ -243,8 +241,7 @@ void THourlyGraphs_form::print_btnClick()
     const QString department = m_pickers->department();
     const QString user =
         footerUserText(QStringLiteral("Logged On: ") + m_context.session.userName());
-    if (!LoadDepartmentHeader(m_context.ds, ReportKind::HourlyGraphs, department, user,
-                              m_header)) {
+    if (!LoadDepartmentHeader(m_context.ds, ReportKind::HourlyGraphs, department, user, m_header)) {
         m_context.dialogs.information(this, QStringLiteral("REGISTRATION FILE NOT FOUND"));
         return;
     }
@@ -261,11 +258,10 @@ void THourlyGraphs_form::print_btnClick()
     if (!alive)
         return;
     m_printed = pages;
-    const HourlyGraphsPrint print{
-        m_context.formats.shortDate(shownDay()),
-        footerText(ReportKind::HourlyGraphs, m_context.clock.now(), m_context.formats,
-                   m_header.user),
-        m_context.formats.decimalSign()};
+    const HourlyGraphsPrint print{m_context.formats.shortDate(shownDay()),
+                                  footerText(ReportKind::HourlyGraphs, m_context.clock.now(),
+                                             m_context.formats, m_header.user),
+                                  m_context.formats.decimalSign()};
     (void)runPrintJob(this, m_context.dialogs, [this, &print, &pages](PrintCanvas& canvas) {
         drawHourlyGraphsPages(canvas, m_header, print, pages,
                               [](QPainter& painter, const QRectF& target, const ChartPlot& plot) {

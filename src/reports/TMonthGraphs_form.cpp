@@ -69,8 +69,7 @@ TMonthGraphs_form::TMonthGraphs_form(AppContext& context, QWidget* parent)
     connect(m_ui->d2, &DropDownComboBox::droppingDown, this, &TMonthGraphs_form::d2DropDown);
     connect(m_ui->SpeedButton1, &QPushButton::clicked, this, &TMonthGraphs_form::MAX_btnClick);
     connect(m_ui->next_btn, &QPushButton::clicked, this, &TMonthGraphs_form::next_btnClick);
-    connect(m_ui->previous_btn, &QPushButton::clicked, this,
-            &TMonthGraphs_form::previous_btnClick);
+    connect(m_ui->previous_btn, &QPushButton::clicked, this, &TMonthGraphs_form::previous_btnClick);
     connect(m_ui->print_btn, &QPushButton::clicked, this, &TMonthGraphs_form::print_btnClick);
     connect(m_ui->exit_btn, &QPushButton::clicked, this, &TMonthGraphs_form::exit_btnClick);
     FormCreate();
@@ -232,10 +231,10 @@ QList<MonthlyGraphsPageData> TMonthGraphs_form::pagesFor(const QList<ListedSenso
             loadMonthlyGraphsPage(m_context.ds, department, listed, key, shown, decimalSign);
         MonthlyGraphsPageData& page = load.page;
         if (load.stage != MonthLoad::Stage::Loaded) {
-            m_context.dialogs.information(
-                this, load.stage == MonthLoad::Stage::NoRows
-                          ? QStringLiteral("SENSOR OBSERVATIONS NOT FOUND")
-                          : QStringLiteral("PLEASE CHECK BACK LATER"));
+            m_context.dialogs.information(this,
+                                          load.stage == MonthLoad::Stage::NoRows
+                                              ? QStringLiteral("SENSOR OBSERVATIONS NOT FOUND")
+                                              : QStringLiteral("PLEASE CHECK BACK LATER"));
             if (!alive)
                 return {};
         }
@@ -285,11 +284,10 @@ void TMonthGraphs_form::print_btnClick()
     if (!alive)
         return;
     m_printed = pages;
-    const MonthlyGraphsPrint print{
-        m_ui->d1->currentText(), m_ui->d2->currentText(),
-        footerText(ReportKind::MonthlyGraphs, m_context.clock.now(), m_context.formats,
-                   m_header.user),
-        m_context.formats.decimalSign()};
+    const MonthlyGraphsPrint print{m_ui->d1->currentText(), m_ui->d2->currentText(),
+                                   footerText(ReportKind::MonthlyGraphs, m_context.clock.now(),
+                                              m_context.formats, m_header.user),
+                                   m_context.formats.decimalSign()};
     (void)runPrintJob(this, m_context.dialogs, [this, &print, &pages](PrintCanvas& canvas) {
         drawMonthlyGraphsPages(canvas, m_header, print, pages,
                                [](QPainter& painter, const QRectF& target, const ChartPlot& plot) {

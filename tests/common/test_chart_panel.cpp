@@ -55,24 +55,39 @@ private slots:
         QTest::addColumn<int>("wantMin");
         QTest::addColumn<int>("wantInc");
         QTest::addColumn<QString>("error");
-        QTest::newRow("50 0 5") << "50" << "0" << "5" << 50 << 0 << 5 << "";
-        QTest::newRow("40 -10 5") << "40" << "-10" << "5" << 40 << -10 << 5 << "";
-        QTest::newRow("increment 0 is automatic") << "110" << "-40" << "0" << 110 << -40 << 0
-                                                  << "";
-        QTest::newRow("boxes untouched") << "MAX" << "MIN" << "INC BY" << 0 << 0 << 0
-                                         << "'MAX' is not a valid integer value.";
-        QTest::newRow("min not whole") << "50" << "1.5" << "5" << 0 << 0 << 0
-                                       << "'1.5' is not a valid integer value.";
-        QTest::newRow("increment empty") << "50" << "0" << "" << 0 << 0 << 0
-                                         << "'' is not a valid integer value.";
-        QTest::newRow("too large") << "99999999999" << "0" << "1" << 0 << 0 << 0
-                                   << "'99999999999' is not a valid integer value.";
-        QTest::newRow("min equals max") << "10" << "10" << "1" << 0 << 0 << 0
-                                        << "MIN MUST BE LESS THAN MAX";
-        QTest::newRow("min above max") << "0" << "50" << "5" << 0 << 0 << 0
-                                       << "MIN MUST BE LESS THAN MAX";
-        QTest::newRow("negative increment") << "50" << "0" << "-5" << 0 << 0 << 0
-                                            << "INC BY CANNOT BE NEGATIVE";
+        QTest::newRow("50 0 5") << "50"
+                                << "0"
+                                << "5" << 50 << 0 << 5 << "";
+        QTest::newRow("40 -10 5") << "40"
+                                  << "-10"
+                                  << "5" << 40 << -10 << 5 << "";
+        QTest::newRow("increment 0 is automatic") << "110"
+                                                  << "-40"
+                                                  << "0" << 110 << -40 << 0 << "";
+        QTest::newRow("boxes untouched")
+            << "MAX"
+            << "MIN"
+            << "INC BY" << 0 << 0 << 0 << "'MAX' is not a valid integer value.";
+        QTest::newRow("min not whole")
+            << "50"
+            << "1.5"
+            << "5" << 0 << 0 << 0 << "'1.5' is not a valid integer value.";
+        QTest::newRow("increment empty") << "50"
+                                         << "0"
+                                         << "" << 0 << 0 << 0 << "'' is not a valid integer value.";
+        QTest::newRow("too large")
+            << "99999999999"
+            << "0"
+            << "1" << 0 << 0 << 0 << "'99999999999' is not a valid integer value.";
+        QTest::newRow("min equals max") << "10"
+                                        << "10"
+                                        << "1" << 0 << 0 << 0 << "MIN MUST BE LESS THAN MAX";
+        QTest::newRow("min above max") << "0"
+                                       << "50"
+                                       << "5" << 0 << 0 << 0 << "MIN MUST BE LESS THAN MAX";
+        QTest::newRow("negative increment") << "50"
+                                            << "0"
+                                            << "-5" << 0 << 0 << 0 << "INC BY CANNOT BE NEGATIVE";
     }
     void manualAxisInput()
     {
@@ -105,8 +120,8 @@ private slots:
         QTest::newRow("axis reset °F, smaller") << -40.0 << 230.0 << 1.0 << 280.0 << 20.0 << 50.0;
         QTest::newRow("by 5") << 0.0 << 50.0 << 5.0 << 280.0 << 20.0 << 5.0;
         QTest::newRow("automatic") << 0.0 << 50.0 << 0.0 << 280.0 << 20.0 << 5.0;
-        QTest::newRow("huge range") << -2147483648.0 << 2147483647.0 << 1.0 << 280.0 << 20.0
-                                    << 500000000.0;
+        QTest::newRow("huge range")
+            << -2147483648.0 << 2147483647.0 << 1.0 << 280.0 << 20.0 << 500000000.0;
         QTest::newRow("no room") << 0.0 << 10.0 << 1.0 << 0.0 << 20.0 << 10.0;
     }
     void labelSteps()
@@ -151,7 +166,8 @@ private slots:
         QCOMPARE(panel.bottomAxis()->titleText(), QString("Hour"));
         QCOMPARE(panel.rightAxis()->titleText(), QString("%Relative Humidity"));
         QCOMPARE(s1->attachedAxes(), (QList<QAbstractAxis*>{panel.bottomAxis(), panel.leftAxis()}));
-        QCOMPARE(s2->attachedAxes(), (QList<QAbstractAxis*>{panel.bottomAxis(), panel.rightAxis()}));
+        QCOMPARE(s2->attachedAxes(),
+                 (QList<QAbstractAxis*>{panel.bottomAxis(), panel.rightAxis()}));
 
         // An empty plot empties the series.
         panel.showPlot(ChartPlot{{0, 23, 1, "Hour"}, {-40, 230, 1, "x"}, {0, 100, 2, "y"}});
@@ -172,7 +188,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QVERIFY(panel.chart()->plotArea().height() > 100);
         const double leftStep = panel.leftAxis()->tickInterval();
-        QVERIFY2(leftStep >= 10 && leftStep == std::floor(leftStep), qPrintable(QString::number(leftStep)));
+        QVERIFY2(leftStep >= 10 && leftStep == std::floor(leftStep),
+                 qPrintable(QString::number(leftStep)));
         const double hourStep = panel.bottomAxis()->tickInterval();
         QVERIFY(hourStep == 1 || hourStep == 2);
         QCOMPARE(panel.leftAxis()->tickType(), QValueAxis::TicksDynamic);

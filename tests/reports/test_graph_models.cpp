@@ -62,8 +62,8 @@ private slots:
         QCOMPARE(hourEntryText(f.table[2], u'.'), QString());
         QCOMPARE(hourEntryText(f.table[3], u'.'), QString());
 
-        const HourlyGraphsDay c = plotHourlyDay(day, "MANUAL ENTRY",
-                                                facts("T", TemperatureUnit::Celsius), {}, u'.');
+        const HourlyGraphsDay c =
+            plotHourlyDay(day, "MANUAL ENTRY", facts("T", TemperatureUnit::Celsius), {}, u'.');
         QCOMPARE(c.plot.left.min, -8.0);
         QCOMPARE(c.plot.left.max, 18.0);
         QCOMPARE(c.plot.left.title, QString("Observation (°C)"));
@@ -85,12 +85,12 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<std::optional<double>>("humidity");
         QTest::newRow("short") << "21.5^55.0" << std::optional<double>(55.0);
-        QTest::newRow("part 4 record") << "21.5^#30.0-020000^50.0^@40.0-103015"
-                                       << std::optional<double>(40.0);
-        QTest::newRow("part 3 record") << "21.25^55.25^@85.25-103015"
-                                       << std::optional<double>(85.25);
-        QTest::newRow("temperature record, then humidity") << "21.5^#30.0-020000^50.0"
-                                                           << std::optional<double>(50.0);
+        QTest::newRow("part 4 record")
+            << "21.5^#30.0-020000^50.0^@40.0-103015" << std::optional<double>(40.0);
+        QTest::newRow("part 3 record")
+            << "21.25^55.25^@85.25-103015" << std::optional<double>(85.25);
+        QTest::newRow("temperature record, then humidity")
+            << "21.5^#30.0-020000^50.0" << std::optional<double>(50.0);
         // Exactly 20 characters: the rule reads nothing, the reading still does.
         QTest::newRow("exactly 20") << "21.5^55.0^@40.0-1030" << std::optional<double>(55.0);
         QTest::newRow("unreadable") << "21.5^#30.0-020000^xyz" << std::optional<double>();
@@ -121,13 +121,13 @@ private slots:
         QCOMPARE(hourEntryText(shown.table[3], u'.'), QString());
 
         // The printed humidity is the cell's reading, never its exception record.
-        const HourlyGraphsDay record = plotHourlyDay(
-            u"0042-7:21.25^55.25^@85.25-103015", "", facts("TRH", TemperatureUnit::Celsius),
-            {true, false}, u'.');
+        const HourlyGraphsDay record =
+            plotHourlyDay(u"0042-7:21.25^55.25^@85.25-103015", "",
+                          facts("TRH", TemperatureUnit::Celsius), {true, false}, u'.');
         QCOMPARE(hourEntryText(record.table[0], u'.'), QString("21.25^55.25"));
 
-        const HourlyGraphsDay hidden = plotHourlyDay(
-            day, "", facts("TRH", TemperatureUnit::Celsius), {false, false}, u'.');
+        const HourlyGraphsDay hidden =
+            plotHourlyDay(day, "", facts("TRH", TemperatureUnit::Celsius), {false, false}, u'.');
         QVERIFY(hidden.plot.humidity.isEmpty());
         QCOMPARE(hourEntryText(hidden.table[0], u'.'), QString("5"));
         // A "T" sensor never has humidity points.
@@ -139,13 +139,11 @@ private slots:
     // 31 or whose average is no number leave no point and no crash.
     void monthlyPointsAndAxes()
     {
-        const QList<MonthRow> rows{{"20261203", "8.5^", "", "", "ANN"},
-                                   {"20261204", "8.0^", "", "", ""},
-                                   {"20261200", "5.0^", "", "", ""},
-                                   {"20261245", "5.0^", "", "", ""},
-                                   {"202612", "5.0^", "", "", ""},
-                                   {"20261206", "warm^", "", "", ""},
-                                   {"20261207", "^", "", "", ""}};
+        const QList<MonthRow> rows{
+            {"20261203", "8.5^", "", "", "ANN"}, {"20261204", "8.0^", "", "", ""},
+            {"20261200", "5.0^", "", "", ""},    {"20261245", "5.0^", "", "", ""},
+            {"202612", "5.0^", "", "", ""},      {"20261206", "warm^", "", "", ""},
+            {"20261207", "^", "", "", ""}};
         const MonthlyGraphsMonth f =
             plotMonth(rows, facts("T", TemperatureUnit::Fahrenheit), {}, u'.');
         QCOMPARE(xs(f.plot.temperature), (QList<double>{3, 4}));
@@ -190,10 +188,14 @@ private slots:
         QTest::addColumn<bool>("humidity");
         QTest::addColumn<QString>("temperature");
         QTest::addColumn<QString>("rh");
-        QTest::newRow("TRH") << "8.0^55" << true << "46.4°F" << "55%";
-        QTest::newRow("T") << "8.0^55" << false << "46.4°F" << "";
-        QTest::newRow("empty") << "" << true << "" << "";
-        QTest::newRow("no number") << "warm^ " << true << "" << "";
+        QTest::newRow("TRH") << "8.0^55" << true << "46.4°F"
+                             << "55%";
+        QTest::newRow("T") << "8.0^55" << false << "46.4°F"
+                           << "";
+        QTest::newRow("empty") << "" << true << ""
+                               << "";
+        QTest::newRow("no number") << "warm^ " << true << ""
+                                   << "";
     }
     void monthlyDayLines()
     {

@@ -43,11 +43,10 @@ QList<MonthlyGraphsPageData> monthlySample()
         SensorFacts::fromRow({"TRH", "COLD ROOM", 5, 3, 50, 10}, TemperatureUnit::Celsius);
     const SensorFacts t =
         SensorFacts::fromRow({"T", "OFFICE", 25, 3, 0, 0}, TemperatureUnit::Celsius);
-    const MonthlyGraphsMonth first = plotMonth(
-        {{"20260201", "8.5^55.0", "", "", "ANN"}, {"20260217", "warm^", "", "", "BOB"}}, trh, {},
-        u'.');
-    const MonthlyGraphsMonth second =
-        plotMonth({{"20260203", "25.0^", "", "", ""}}, t, {}, u'.');
+    const MonthlyGraphsMonth first =
+        plotMonth({{"20260201", "8.5^55.0", "", "", "ANN"}, {"20260217", "warm^", "", "", "BOB"}},
+                  trh, {}, u'.');
+    const MonthlyGraphsMonth second = plotMonth({{"20260203", "25.0^", "", "", ""}}, t, {}, u'.');
     return {{graphSensor("01", trh, u'.'), first.plot, first.days},
             {graphSensor("02", t, u'.'), second.plot, second.days}};
 }
@@ -91,10 +90,9 @@ private slots:
         canvas.setPaintsPictures(true);
         QList<ChartPlot> drawn;
         const QList<HourlyGraphsPageData> pages = hourlySample();
-        drawHourlyGraphsPages(canvas, header(), {"12/11/2026", "FOOTER TEXT", u'.'}, pages,
-                              [&drawn](QPainter&, const QRectF&, const ChartPlot& plot) {
-                                  drawn << plot;
-                              });
+        drawHourlyGraphsPages(
+            canvas, header(), {"12/11/2026", "FOOTER TEXT", u'.'}, pages,
+            [&drawn](QPainter&, const QRectF&, const ChartPlot& plot) { drawn << plot; });
         QCOMPARE(canvas.pages(), 2);
         QCOMPARE(drawn, (QList<ChartPlot>{pages[0].chart, pages[1].chart}));
         QVERIFY(textAt(canvas, "HOURLY TEMPERATURE/RELATIVE HUMIDITY GRAPH", 1));
@@ -111,15 +109,14 @@ private slots:
                  QPoint(at(370), at(200) + line));
         QCOMPARE(textAt(canvas, "40.0 to 60.0%", 1)->rect.topLeft(),
                  QPoint(at(590), at(200) + line));
-        QCOMPARE(textAt(canvas, "SCALE: °FAHRENHEIT", 1)->rect.topLeft(),
-                 QPoint(at(100), at(250)));
+        QCOMPARE(textAt(canvas, "SCALE: °FAHRENHEIT", 1)->rect.topLeft(), QPoint(at(100), at(250)));
         const QList<const Item*> pictures = kindOn(canvas, Item::Kind::Picture, 1);
         QCOMPARE(pictures.size(), 1);
         QCOMPARE(pictures[0]->rect, QRect(QPoint(at(100), at(270)), QPoint(at(700), at(670))));
         const QList<const Item*> rules = kindOn(canvas, Item::Kind::Line, 1);
         QCOMPARE(rules.size(), 1);
-        QCOMPARE(rules[0]->rect, QRect(QPoint(at(100), at(200) + 2 * line),
-                                       QPoint(at(700), at(200) + 2 * line)));
+        QCOMPARE(rules[0]->rect,
+                 QRect(QPoint(at(100), at(200) + 2 * line), QPoint(at(700), at(200) + 2 * line)));
 
         // The hour table in two halves, bold underlined headings.
         const Item* hour = textAt(canvas, "HOUR", 1);
@@ -170,10 +167,9 @@ private slots:
         canvas.setPaintsPictures(true);
         QList<ChartPlot> drawn;
         const QList<MonthlyGraphsPageData> pages = monthlySample();
-        drawMonthlyGraphsPages(canvas, header(), {"2026", "02", "FOOTER TEXT", u'.'}, pages,
-                               [&drawn](QPainter&, const QRectF&, const ChartPlot& plot) {
-                                   drawn << plot;
-                               });
+        drawMonthlyGraphsPages(
+            canvas, header(), {"2026", "02", "FOOTER TEXT", u'.'}, pages,
+            [&drawn](QPainter&, const QRectF&, const ChartPlot& plot) { drawn << plot; });
         QCOMPARE(canvas.pages(), 2);
         QCOMPARE(drawn, (QList<ChartPlot>{pages[0].chart, pages[1].chart}));
         QVERIFY(textAt(canvas, "MONTHLY TEMPERATURE/RELATIVE HUMIDITY GRAPH", 1));

@@ -214,10 +214,9 @@ private slots:
                                          {"10", "20", "5"},
                                          {"20", "20", "5"},
                                          {"60", "10", "-5"}};
-        const QStringList messages{"'MAX' is not a valid integer value.",
-                                   "'x1' is not a valid integer value.",
-                                   "MIN MUST BE LESS THAN MAX", "MIN MUST BE LESS THAN MAX",
-                                   "INC BY CANNOT BE NEGATIVE"};
+        const QStringList messages{
+            "'MAX' is not a valid integer value.", "'x1' is not a valid integer value.",
+            "MIN MUST BE LESS THAN MAX", "MIN MUST BE LESS THAN MAX", "INC BY CANNOT BE NEGATIVE"};
         for (const QStringList& boxes : invalid)
             s->setAxis(boxes[0], boxes[1], boxes[2]);
         QCOMPARE(s->dialogs().texts(), messages);
@@ -297,7 +296,8 @@ private slots:
         QCOMPARE(pages[0].table[1].humidity, QString("39.9"));
         QVERIFY(pages[0].table[2].isEmpty());
         QCOMPARE(pages[1].sensor.sensorId, QString("01"));
-        QCOMPARE(pages[1].chart.temperature, (QList<ChartPoint>{{0, toFahrenheit(25.0), kChartGreen}}));
+        QCOMPARE(pages[1].chart.temperature,
+                 (QList<ChartPoint>{{0, toFahrenheit(25.0), kChartGreen}}));
         QCOMPARE(pages[1].chart.left.min, 61.6);
         QVERIFY(!pages[1].manualEntry);
         QCOMPARE(*pages[1].table[0].temperature, 77.0);
@@ -345,8 +345,8 @@ private slots:
         int chosen = -1;
         for (int i = 0; i < s->box("s1")->count() && chosen < 0; ++i)
             for (const demo::SensorRow& sensor : demo.sensors)
-                if (sensor.dept.trimmed() == dept &&
-                    sensor.sensorId == s->box("s1")->itemText(i) && sensor.sensorType == "TRH")
+                if (sensor.dept.trimmed() == dept && sensor.sensorId == s->box("s1")->itemText(i) &&
+                    sensor.sensorType == "TRH")
                     chosen = i;
         QVERIFY2(chosen >= 0, "no TRH sensor in the demo's first department");
         s->box("s1")->setCurrentIndex(chosen);

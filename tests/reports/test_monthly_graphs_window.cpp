@@ -160,8 +160,7 @@ private slots:
 
         QCOMPARE(s->temperature(), (QList<ChartPoint>{{3, toFahrenheit(8.5), kChartRed},
                                                       {4, toFahrenheit(8.0), kChartGreen}}));
-        QCOMPARE(s->humidity(), (QList<ChartPoint>{{3, 55.0, kChartBlue},
-                                                   {5, 61.0, kChartRed}}));
+        QCOMPARE(s->humidity(), (QList<ChartPoint>{{3, 55.0, kChartBlue}, {5, 61.0, kChartRed}}));
         QCOMPARE(s->chart().leftAxis()->min(), 25.6);
         QCOMPARE(s->chart().leftAxis()->max(), 56.4);
         QCOMPARE(s->chart().leftAxis()->titleText(), QString("Observation (°F)"));
@@ -207,8 +206,8 @@ private slots:
         QCOMPARE(s->chart().leftAxis()->max(), 40.0);
         s->setAxis("40", "-10", "-1");
         s->setAxis("MAX", "-10", "5");
-        QCOMPARE(s->dialogs().texts(), (QStringList{"INC BY CANNOT BE NEGATIVE",
-                                                    "'MAX' is not a valid integer value."}));
+        QCOMPARE(s->dialogs().texts(),
+                 (QStringList{"INC BY CANNOT BE NEGATIVE", "'MAX' is not a valid integer value."}));
         QCOMPARE(s->chart().leftAxis()->min(), -10.0);
 
         // Next resets the chart, then shows the next sensor; at the end "NO MORE SENSORS".
@@ -299,8 +298,8 @@ private slots:
         int chosen = -1;
         for (int i = 0; i < s->box("s1")->count() && chosen < 0; ++i)
             for (const demo::SensorRow& sensor : demo.sensors)
-                if (sensor.dept.trimmed() == dept &&
-                    sensor.sensorId == s->box("s1")->itemText(i) && sensor.sensorType == "TRH")
+                if (sensor.dept.trimmed() == dept && sensor.sensorId == s->box("s1")->itemText(i) &&
+                    sensor.sensorType == "TRH")
                     chosen = i;
         QVERIFY2(chosen >= 0, "no TRH sensor in the demo's first department");
         s->box("s1")->setCurrentIndex(chosen);
