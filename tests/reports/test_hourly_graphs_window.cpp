@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -322,6 +323,38 @@ private slots:
             QVERIFY(findWord(words[p], "Hour"));
             QVERIFY(findWord(words[p], "Ann"));
         }
+    }
+
+    // Nothing prints without the department's record or without sensors; a sensor that is
+    // gone resets the axes and keeps the points.
+    void printPreconditionsAndMissingSensor()
+    {
+        arrangeServer();
+        auto s = screen("mySQL");
+        QTemporaryDir dir;
+        s->dialogs().setPdfPath(dir.filePath("none.pdf"));
+        s->dialogs().clear();
+        s->box("dept")->setEditText("NOWHERE");
+        s->window->print_btnClick();
+        QCOMPARE(s->dialogs().texts(), QStringList{"REGISTRATION FILE NOT FOUND"});
+        s->dialogs().clear();
+        QSqlQuery q(QSqlDatabase::database("arrange"));
+        QVERIFY(q.exec("INSERT INTO REG (REG_NAME, ADDRESS1, ADDRESS2, CSZ, DEPT) VALUES "
+                       "('NOWHERE', '1 ROAD', '', 'TOWN', 'NOWHERE')"));
+        s->window->print_btnClick();
+        QCOMPARE(s->dialogs().texts(), QStringList{"NO SENSOR RECORDS FOUND"});
+        QVERIFY(!QFile::exists(dir.filePath("none.pdf")));
+
+        s->box("dept")->setEditText("LAB");
+        s->setAxis("50", "0", "5");
+        const QList<ChartPoint> points = s->temperature();
+        QVERIFY(q.exec("DELETE FROM SENSORS WHERE SENSOR_ID = '00'"));
+        s->dialogs().clear();
+        s->window->view_btnClick();
+        QCOMPARE(s->dialogs().texts(), QStringList{"SENSOR RECORD NOT FOUND"});
+        QCOMPARE(s->chart().leftAxis()->min(), -40.0);
+        QCOMPARE(s->chart().leftAxis()->max(), 230.0);
+        QCOMPARE(s->temperature(), points);
     }
 
     // The demo installation: a "TRH" sensor's day in °F with humidity. With KELVRA_SCREENSHOT

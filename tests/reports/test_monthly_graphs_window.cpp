@@ -189,7 +189,8 @@ private slots:
         QCOMPARE(s->box("d1")->currentIndex(), -1);
         QCOMPARE(s->temperature().size(), 2);
         s->window->view_btnClick();
-        QCOMPARE(s->dialogs().texts(), QStringList{"A YEAR IS REQUIRED"});
+        s->window->print_btnClick();
+        QCOMPARE(s->dialogs().texts(), (QStringList{"A YEAR IS REQUIRED", "A YEAR IS REQUIRED"}));
         s->dialogs().clear();
         s->box("d1")->setCurrentIndex(0);
         emit s->box("d1")->activated(0);
