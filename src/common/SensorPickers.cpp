@@ -189,6 +189,14 @@ void SensorPickers::showInformation(const char* text)
     m_dialogs.information(&m_window, QString::fromLatin1(text));
 }
 
+void SensorPickers::stepView()
+{
+    if (m_actions.stepView)
+        m_actions.stepView();
+    else if (m_actions.view)
+        m_actions.view();
+}
+
 void SensorPickers::next_btnClick()
 {
     if (!m_s1)
@@ -210,8 +218,7 @@ void SensorPickers::next_btnClick()
         return;
     case SensorStep::Action::SelectAndView:
         m_s1->setCurrentIndex(step.index);
-        if (m_actions.view)
-            m_actions.view();
+        stepView();
         return;
     }
 }
@@ -236,8 +243,7 @@ void SensorPickers::prev_btnClick()
     case SensorStep::Action::SelectAndView:
         // Before the first sensor no sensor is chosen.
         m_s1->setCurrentIndex(std::max(step.index, -1));
-        if (m_actions.view)
-            m_actions.view();
+        stepView();
         return;
     }
 }

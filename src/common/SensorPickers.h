@@ -55,6 +55,7 @@ public:
     struct Actions
     {
         std::function<void()> view{};       // the View button's handler
+        std::function<void()> stepView{};   // View after Next and Previous, when it differs
         std::function<void()> endOfList{};  // after "NO MORE SENSORS"
         std::function<void()> beforeStep{}; // blanking before Next and Previous
         std::function<bool()> canView{};    // a picked sensor runs View only when this says so
@@ -95,6 +96,7 @@ public:
 
 private:
     void showInformation(const char* text);
+    void stepView();
 
     QWidget& m_window;
     QComboBox& m_dept;

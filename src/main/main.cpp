@@ -15,6 +15,8 @@
 #include "reports/TCallLog_form.h"
 #include "reports/TCheckALLSensor_form.h"
 #include "reports/TDailySign_form.h"
+#include "reports/THourlyGraphs_form.h"
+#include "reports/TMonthGraphs_form.h"
 #include "reports/TMonthLogs_form.h"
 #include "reports/TRealTime_form.h"
 #include "setup/TAlarmList_form.h"
@@ -67,8 +69,12 @@ int main(int argc, char* argv[])
                           [](kelvra::AppContext& c) { return new kelvra::TUserupd_form(c); });
     form.setScreenFactory(kelvra::ScreenId::HourlyLogReport,
                           [](kelvra::AppContext& c) { return new kelvra::TRealTime_form(c); });
+    form.setScreenFactory(kelvra::ScreenId::HourlyGraphs,
+                          [](kelvra::AppContext& c) { return new kelvra::THourlyGraphs_form(c); });
     form.setScreenFactory(kelvra::ScreenId::MonthlyLogReport,
                           [](kelvra::AppContext& c) { return new kelvra::TMonthLogs_form(c); });
+    form.setScreenFactory(kelvra::ScreenId::MonthlyGraphs,
+                          [](kelvra::AppContext& c) { return new kelvra::TMonthGraphs_form(c); });
     form.setScreenFactory(kelvra::ScreenId::DailySignout,
                           [](kelvra::AppContext& c) { return new kelvra::TDailySign_form(c); });
     form.setScreenFactory(kelvra::ScreenId::ServerAdmin,

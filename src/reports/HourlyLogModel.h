@@ -90,6 +90,12 @@ public:
     // The day to show, or none when the counter went past today (it stays advanced).
     std::optional<QDate> plusDay(QDate today);
     QDate minusDay();
+    // Both counters at the day shown, so stepping starts from it.
+    void showing(QDate day)
+    {
+        m_forward = day;
+        m_back = day;
+    }
 
 private:
     QDate m_forward;

@@ -1,5 +1,8 @@
 #include "support/RecordingCanvas.h"
 
+#include <QPainter>
+#include <QPicture>
+
 #include "common/PainterCanvas.h"
 
 #include <QFontMetrics>
@@ -36,9 +39,14 @@ void RecordingCanvas::drawFrame(const QRect& rect)
 }
 
 void RecordingCanvas::drawPicture(const QRect& rect,
-                                  const std::function<void(QPainter&, const QRectF&)>&)
+                                  const std::function<void(QPainter&, const QRectF&)>& paint)
 {
     m_items.append({Item::Kind::Picture, m_page, rect, {}, m_font});
+    if (m_paintsPictures && paint) {
+        QPicture picture;
+        QPainter painter(&picture);
+        paint(painter, QRectF(rect));
+    }
 }
 
 bool RecordingCanvas::newPage()

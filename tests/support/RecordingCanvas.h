@@ -42,6 +42,10 @@ public:
                      const std::function<void(QPainter&, const QRectF&)>& paint) override;
     bool newPage() override;
 
+    // Pictures are recorded by their rectangle; with this set their drawing also runs (into
+    // a picture that is thrown away), so a test can see what each page's picture drew.
+    void setPaintsPictures(bool paints) { m_paintsPictures = paints; }
+
     const QList<Item>& items() const { return m_items; }
     // The texts in drawing order, and the first text item holding `text` (null when none).
     QStringList texts() const;
@@ -55,6 +59,7 @@ private:
     PrintFont m_font;
     QImage m_measure;
     QList<Item> m_items;
+    bool m_paintsPictures = false;
 };
 
 } // namespace kelvra::test

@@ -1,0 +1,91 @@
+#include "reports/HourlyGraphsLoader.h"
+
+#include "common/SensorRowReader.h"
+#include "data/DataAccess.h"
+#include "data/Tds.h"
+
+namespace kelvra {
+
+GraphSensorLoad loadGraphSensor(Tds& ds, const QString& department, const QString& sensorId)
+{
+    GraphSensorLoad load;
+    const BranchOutcome opened = ds.open(ds.AdoView, graphSensorQuery(department, sensorId));
+    Dataset& rows = opened.rows();
+    if (!opened.ok()) {
+        CloseSql(rows);
+        return load;
+    }
+    if (AtEnd(rows)) {
+        load.stage = GraphSensorLoad::Stage::NoSensor;
+    } else {
+        load.stage = GraphSensorLoad::Stage::Loaded;
+        load.sensor = readSensorRow(rows);
+    }
+    CloseSql(rows);
+    return load;
+}
+
+GraphDayLoad loadGraphDay(Tds& ds, const QString& department, const QString& sensorId,
+                          const QString& dayKey, HourlyGraphsRead read)
+{
+    GraphDayLoad load;
+    const BranchOutcome opened =
+        ds.open(ds.AdoView, hourlyGraphsDayQuery(department, sensorId, dayKey, read));
+    Dataset& rows = opened.rows();
+    if (!opened.ok()) {
+        CloseSql(rows);
+        return load;
+    }
+    if (AtEnd(rows)) {
+        load.stage = GraphDayLoad::Stage::NoDay;
+    } else {
+        load.stage = GraphDayLoad::Stage::Loaded;
+        load.obsData = ReadField(rows, QStringLiteral("OBS_DATA")).asText();
+        load.actionTaken = ReadField(rows, QStringLiteral("ACTION_TAKEN")).asText();
+    }
+    CloseSql(rows);
+    return load;
+}
+
+std::optional<QList<ListedSensorRow>> loadListedSensors(Tds& ds, const BranchStatement& list)
+{
+    const BranchOutcome opened = ds.open(ds.AdoQuery, list);
+    Dataset& rows = opened.rows();
+    if (!opened.ok()) {
+        CloseSql(rows);
+        return std::nullopt;
+    }
+    QList<ListedSensorRow> sensors;
+    for (; !AtEnd(rows); NextRow(rows))
+        sensors.append(
+            {ReadField(rows, QStringLiteral("SENSOR_ID")).asText(), readSensorRow(rows)});
+    CloseSql(rows);
+    return sensors;
+}
+
+HourlyGraphsPageLoad loadHourlyGraphsPage(Tds& ds, const QString& department,
+                                          const ListedSensorRow& sensor, const QString& dayKey,
+                                          const HourlyGraphsOptions& options, QChar decimalSign)
+{
+    const SensorFacts facts = SensorFacts::fromRow(sensor.row, options.unit());
+    HourlyGraphsPageLoad load;
+    // The table starts empty for every page: never another sensor's hours.
+    load.page = {graphSensor(sensor.sensorId, facts, decimalSign),
+                 hourlyAxisReset(options.unit()),
+                 {},
+                 options.humidity,
+                 false};
+    const GraphDayLoad day =
+        loadGraphDay(ds, department, sensor.sensorId, dayKey, HourlyGraphsRead::Print);
+    load.stage = day.stage;
+    if (day.stage == GraphDayLoad::Stage::Loaded) {
+        HourlyGraphsDay plotted =
+            plotHourlyDay(day.obsData, day.actionTaken, facts, options, decimalSign);
+        load.page.chart = std::move(plotted.plot);
+        load.page.table = plotted.table;
+        load.page.manualEntry = plotted.manualEntry;
+    }
+    return load;
+}
+
+} // namespace kelvra

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "common/SensorFacts.h"
+#include "data/BranchStatement.h"
+#include "reports/HourlyGraphsPage.h"
+#include "reports/HourlyGraphsQueries.h"
+#include "reports/HourlyLogLoader.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace kelvra {
+
+class Tds;
+
+// Reads what the graph screens show from the server.
+struct GraphSensorLoad
+{
+    enum class Stage
+    {
+        QueryFailed, // or no branch configured
+        NoSensor,
+        Loaded
+    };
+    Stage stage = Stage::QueryFailed;
+    std::optional<SensorRow> sensor{};
+};
+
+// A sensor's row, as both graph screens read it.
+GraphSensorLoad loadGraphSensor(Tds& ds, const QString& department, const QString& sensorId);
+
+struct GraphDayLoad
+{
+    enum class Stage
+    {
+        QueryFailed,
+        NoDay,
+        Loaded
+    };
+    Stage stage = Stage::QueryFailed;
+    QString obsData{};
+    QString actionTaken{};
+};
+
+// A sensor's day for a day key "yyyymmdd", read by View or by the print.
+GraphDayLoad loadGraphDay(Tds& ds, const QString& department, const QString& sensorId,
+                          const QString& dayKey, HourlyGraphsRead read);
+
+// A print list read whole in SENSOR_ID order before any sensor's data is read; none when
+// its query could not be opened.
+std::optional<QList<ListedSensorRow>> loadListedSensors(Tds& ds, const BranchStatement& list);
+
+// One printed sensor's page of the hourly graphs, read as the print reads it: its own day
+// (none: an empty table and the axes reset), its own chart and manual-entry note.
+struct HourlyGraphsPageLoad
+{
+    GraphDayLoad::Stage stage = GraphDayLoad::Stage::QueryFailed;
+    HourlyGraphsPageData page{};
+};
+
+HourlyGraphsPageLoad loadHourlyGraphsPage(Tds& ds, const QString& department,
+                                          const ListedSensorRow& sensor, const QString& dayKey,
+                                          const HourlyGraphsOptions& options, QChar decimalSign);
+
+} // namespace kelvra
