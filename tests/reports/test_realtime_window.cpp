@@ -491,6 +491,7 @@ private slots:
     {
         auto s = screen("mySQL");
         fitSensorReadingsToSmallScreen(&s->window);
+        s->open();
         QCOMPARE(s->window.width(), 664);
         for (const char* name : {"ScrollBox1", "Panel1", "bottom_panel", "top_panel"})
             QCOMPARE(s->get<QWidget>(name)->width(), 656);
@@ -501,6 +502,11 @@ private slots:
         QCOMPARE(exit->x(), 656 - exit->width() - 20);
         QLabel* last = s->get<QLabel>("last_obs_label");
         QCOMPARE(last->x(), 656 - last->width() - 20);
+        // Clear of the Fahrenheit box, its text on two lines; the title centred again.
+        QVERIFY(last->x() > s->get<QCheckBox>("CheckBox1")->geometry().right());
+        QVERIFY(last->wordWrap());
+        QVERIFY(last->heightForWidth(last->width()) <= last->height());
+        QCOMPARE(s->get<QLabel>("top_label")->geometry().center().x(), 656 / 2 - 1);
     }
 };
 
