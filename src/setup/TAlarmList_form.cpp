@@ -120,9 +120,10 @@ void TAlarmList_form::view_btnClick()
 
 void TAlarmList_form::setFieldText(const QString& control, const QString& text)
 {
-    if (auto* edit = findChild<QLineEdit*>(control))
+    if (auto* edit = findChild<QLineEdit*>(control)) {
         edit->setText(text);
-    else if (auto* label = findChild<QLabel*>(control))
+        edit->setCursorPosition(0); // a text longer than the box shows its beginning
+    } else if (auto* label = findChild<QLabel*>(control))
         label->setText(text);
 }
 

@@ -175,6 +175,8 @@ private slots:
                               "desk@lab.example", "", "", "11/30/2026 07:00 ADMIN"}));
         QCOMPARE(s->log, QStringList({"85", "wait 1000", "100", "wait 1000"}));
         QVERIFY(s->indicatorHidden());
+        // A long text shows its beginning.
+        QCOMPARE(s->get<QLineEdit>("s7")->cursorPosition(), 0);
 
         // A department without a list empties what was shown.
         s->pickDepartment(0);
