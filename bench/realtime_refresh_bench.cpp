@@ -6,11 +6,16 @@
 //
 //   realtime_refresh_bench --port 33071 [--host 127.0.0.1] [--user monitor]
 //                          [--password monitor-pw] [--rounds 20] [--memory-refreshes 1000]
-//                          [--odbc-driver "MariaDB Unicode"]
+//                          [--odbc-driver "MariaDB Unicode"] [--window]
+//
+// With --window the memory is measured over refreshes of one Real Time Sensor Readings window
+// (on the offscreen platform when there is no display), labels and painting included.
 //
 // It creates (and afterwards keeps) a database kelvra_refresh_bench.
 #include "PlainClients.h"
+#include "common/AppContext.h"
 #include "common/DateText.h"
+#include "common/QtDialogs.h"
 #include "data/ServerDialect.h"
 #include "data/ServerSettingsStore.h"
 #include "data/Tdf.h"
@@ -19,11 +24,13 @@
 #include "reports/RealTimeHour.h"
 #include "reports/RealTimeLoader.h"
 #include "reports/RealTimeQueries.h"
+#include "reports/TCheckALLSensor_form.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -99,6 +106,9 @@ bool prepareDatabase(const Server& server, const QString& today)
              q.exec(QStringLiteral("USE ") + server.database);
         for (const QString& statement : serverSchemaStatements(SqlDialect::MySql))
             ok = ok && q.exec(statement);
+        ok =
+            ok && q.exec(QStringLiteral("INSERT INTO REG (REG_NAME, DEPT) VALUES ('") +
+                         kDepartment + QStringLiteral("', '") + kDepartment + QStringLiteral("')"));
         ok = ok && q.prepare(QStringLiteral(
                        "INSERT INTO SENSORS (SENSOR_ID, DEPT, SENSOR_TYPE, LOCATION, "
                        "EXPECTED_VALUE, MAX_DEVIATION, RH_EXPECTED, RH_MAX_DEV, STATUS_FLAG, "
@@ -230,6 +240,49 @@ void report(const QString& branch, const Timing& screen, const Timing& plain, in
     out.flush();
 }
 
+// One Real Time Sensor Readings window on the department, refreshed as View/Refresh does.
+class WindowRefresher
+{
+public:
+    WindowRefresher(Tdf& df, Tds& ds)
+        : m_context{m_dialogs, m_clock, m_pause, m_screen, m_desktop, df, ds, m_session},
+          m_window(std::make_unique<TCheckALLSensor_form>(m_context))
+    {
+    }
+
+    bool refresh()
+    {
+        m_window->view_btnClick();
+        // Painted as the screen would show it: tiles, labels and the drawing.
+        m_window->render(&m_image);
+        const auto& last = m_window->lastRefresh();
+        return last && last->end() == RefreshEnd::Complete && !last->tiles().isEmpty() &&
+               last->tiles().constLast().isRead();
+    }
+
+private:
+    QtDialogs m_dialogs;
+    SystemClock m_clock;
+    NoPause m_pause;
+    PrimaryScreenMetrics m_screen;
+    SystemDesktopShell m_desktop;
+    Session m_session{m_clock};
+    AppContext m_context;
+    std::unique_ptr<TCheckALLSensor_form> m_window;
+    QImage m_image{m_window->size(), QImage::Format_RGB32};
+};
+
+// The refresh whose memory is measured: through the window, or the loader and model alone.
+std::function<bool()> memoryRefresh(bool window, Tdf& df, Tds& ds,
+                                    const QList<ListedSensor>& sensors,
+                                    std::unique_ptr<WindowRefresher>& holder)
+{
+    if (!window)
+        return [&ds, sensors] { return refreshThroughDs(ds, sensors); };
+    holder = std::make_unique<WindowRefresher>(df, ds);
+    return [&holder] { return holder->refresh(); };
+}
+
 long residentKilobytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -266,7 +319,9 @@ void measureMemory(const QString& branch, int refreshes, const std::function<boo
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOptions(
@@ -284,7 +339,9 @@ int main(int argc, char* argv[])
           QStringLiteral("Refreshes between the memory readings (0: none)."), QStringLiteral("n"),
           QStringLiteral("1000")},
          {QStringLiteral("odbc-driver"), QStringLiteral("ODBC driver for the SQL Server branch."),
-          QStringLiteral("name"), QStringLiteral("MariaDB Unicode")}});
+          QStringLiteral("name"), QStringLiteral("MariaDB Unicode")},
+         {QStringLiteral("window"),
+          QStringLiteral("Measure the memory through a Real Time Sensor Readings window.")}});
     parser.process(app);
     Server server;
     server.host = parser.value(QStringLiteral("host"));
@@ -294,6 +351,7 @@ int main(int argc, char* argv[])
     server.odbcDriver = parser.value(QStringLiteral("odbc-driver"));
     const int rounds = qMax(1, parser.value(QStringLiteral("rounds")).toInt());
     const int memoryRefreshes = qMax(0, parser.value(QStringLiteral("memory-refreshes")).toInt());
+    const bool throughWindow = parser.isSet(QStringLiteral("window"));
 
     const QString today = dayKey(QDate::currentDate());
     if (!prepareDatabase(server, today))
@@ -346,9 +404,12 @@ int main(int argc, char* argv[])
             ds->MyConnection1.setSettings(ours);
             report(QStringLiteral("MySQL branch"), times[0], times[1], failures);
             report(QStringLiteral("MySQL branch on QMYSQL"), times[2], times[1], failures);
+            std::unique_ptr<WindowRefresher> window;
             if (memoryRefreshes)
-                measureMemory(QStringLiteral("MySQL branch"), memoryRefreshes,
-                              [&] { return refreshThroughDs(*ds, *sensors); });
+                measureMemory(throughWindow ? QStringLiteral("MySQL branch, window")
+                                            : QStringLiteral("MySQL branch"),
+                              memoryRefreshes,
+                              memoryRefresh(throughWindow, df, *ds, *sensors, window));
         }
     }
     {
@@ -398,9 +459,12 @@ int main(int argc, char* argv[])
             report(QStringLiteral("SQL Server branch via ODBC"), times[0], times[1], failures);
             report(QStringLiteral("  plain with names, UTF-16"), times[0], times[2], failures);
             report(QStringLiteral("SQL Server branch on QODBC"), times[3], times[1], failures);
+            std::unique_ptr<WindowRefresher> window;
             if (memoryRefreshes)
-                measureMemory(QStringLiteral("SQL Server branch via ODBC"), memoryRefreshes,
-                              [&] { return refreshThroughDs(*ds, *sensors); });
+                measureMemory(throughWindow ? QStringLiteral("SQL Server branch, window")
+                                            : QStringLiteral("SQL Server branch via ODBC"),
+                              memoryRefreshes,
+                              memoryRefresh(throughWindow, df, *ds, *sensors, window));
         }
     }
     return 0;

@@ -17,6 +17,11 @@ inline FieldValue ReadField(const Dataset& dataset, const QString& column)
 {
     return dataset.field(column);
 }
+// The error text of a column the result does not have.
+inline QString missingFieldError(const QString& column)
+{
+    return QStringLiteral("Field '") + column + QStringLiteral("' not found");
+}
 inline void NextRow(Dataset& dataset)
 {
     dataset.next();

@@ -35,4 +35,29 @@ QImage loadAlarmPicture(const QString& workingFolder, const QStringList& dataFol
     return path.isEmpty() ? QImage() : QImage(path);
 }
 
+QImage transparentAlarmPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = shown.pixel(0, shown.height() - 1);
+    for (int y = 0; y < shown.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            if (line[x] == background)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return shown;
+}
+
+QImage drawnPart(const QImage& transparent)
+{
+    QRect drawn;
+    for (int y = 0; y < transparent.height(); ++y)
+        for (int x = 0; x < transparent.width(); ++x)
+            if (qAlpha(transparent.pixel(x, y)) != 0)
+                drawn |= QRect(x, y, 1, 1);
+    return drawn.isEmpty() ? QImage() : transparent.copy(drawn);
+}
+
 } // namespace kelvra::realtime

@@ -21,4 +21,11 @@ QStringList installedDataFolders();
 // only means that no alarm picture is shown.
 QImage loadAlarmPicture(const QString& workingFolder, const QStringList& dataFolders);
 
+// The picture as the tiles show it: its bottom-left colour, the background, is not drawn, so
+// that the labels it overlaps stay readable.
+QImage transparentAlarmPicture(const QImage& picture);
+
+// The part of a transparent picture that is drawn: what the title bar shows.
+QImage drawnPart(const QImage& transparent);
+
 } // namespace kelvra::realtime

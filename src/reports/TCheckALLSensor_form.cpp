@@ -94,9 +94,17 @@ void TCheckALLSensor_form::FormCreate()
     m_ui->tzbox->setCurrentIndex(0);
     m_surface->show();
     m_firstPaint = true;
-    m_alarmPicture = loadAlarmPicture(QDir::currentPath(), installedDataFolders());
-    if (!m_alarmPicture.isNull())
-        m_ui->Image1->setPixmap(QPixmap::fromImage(m_alarmPicture));
+    m_alarmPicture =
+        transparentAlarmPicture(loadAlarmPicture(QDir::currentPath(), installedDataFolders()));
+    if (!m_alarmPicture.isNull()) {
+        QImage title = drawnPart(m_alarmPicture);
+        if (title.width() > m_ui->Image1->width() || title.height() > m_ui->Image1->height())
+            title = title.scaled(m_ui->Image1->size(), Qt::KeepAspectRatio,
+                                 Qt::SmoothTransformation);
+        m_ui->Image1->setPixmap(QPixmap::fromImage(title));
+        m_ui->Image1->setScaledContents(false);
+        m_ui->Image1->setAlignment(Qt::AlignCenter);
+    }
     createTileLabels();
     (void)m_pickers->load_depts();
     (void)loadSensorLists(false);

@@ -25,6 +25,7 @@ callListShown(const std::function<QString(const QString& column)>& column);
 // The messages of the window.
 inline constexpr const char* noCallList = "NO INFORMATION STORED";
 inline constexpr const char* openCallListFailed = "Open Calllist: ";
+inline constexpr const char* viewFailed = "Error in View: ";
 inline constexpr const char* departmentsOpenFailed = "Error in Loading Depts: ";
 
 // The connecting indicator at the end of a View that found its list: 85, a second, 100,

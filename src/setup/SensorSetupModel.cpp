@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "common/SensorLimits.h"
 #include "common/TextSymbols.h"
+#include "data/DataAccess.h"
 
 #include <QHash>
 
@@ -90,8 +91,7 @@ SensorShown showSensor(const SensorRecord& record, QChar decimalSign)
                                           "MAX_DEVIATION", "CALIB_OFFSET"};
     for (const QString& column : firstColumns) {
         if (record.missingColumns.contains(column, Qt::CaseInsensitive)) {
-            shown.failures.append(
-                {211, QStringLiteral("Field '") + column + QStringLiteral("' not found")});
+            shown.failures.append({211, missingFieldError(column)});
             break;
         }
     }

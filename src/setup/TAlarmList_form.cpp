@@ -97,12 +97,17 @@ void TAlarmList_form::view_btnClick()
         m_indicator->hide();
         return;
     }
-    for (const auto& [control, text] : callListShown(
-             [&rows](const QString& column) { return ReadField(rows, column).asText(); })) {
-        if (auto* edit = findChild<QLineEdit*>(control))
-            edit->setText(text);
-        else if (auto* label = findChild<QLabel*>(control))
-            label->setText(text);
+    for (const CallListField& field : callListFields()) {
+        if (!rows.hasField(field.column)) {
+            // A list without one of the columns: what was read so far stays.
+            CloseSql(rows);
+            if (opened.branch() == Branch::Ado)
+                m_context.dialogs.plain(this, QString::fromLatin1(viewFailed) +
+                                                  missingFieldError(field.column));
+            m_indicator->hide();
+            return;
+        }
+        setFieldText(field.control, ReadField(rows, field.column).asText());
     }
     m_ui->s1->setFocus();
     CloseSql(rows);
@@ -113,14 +118,19 @@ void TAlarmList_form::view_btnClick()
     m_indicator->hide();
 }
 
+void TAlarmList_form::setFieldText(const QString& control, const QString& text)
+{
+    if (auto* edit = findChild<QLineEdit*>(control)) {
+        edit->setText(text);
+        edit->setCursorPosition(0); // a text longer than the box shows its beginning
+    } else if (auto* label = findChild<QLabel*>(control))
+        label->setText(text);
+}
+
 void TAlarmList_form::clearFields()
 {
-    for (const CallListField& field : callListFields()) {
-        if (auto* edit = findChild<QLineEdit*>(field.control))
-            edit->clear();
-        else if (auto* label = findChild<QLabel*>(field.control))
-            label->clear();
-    }
+    for (const CallListField& field : callListFields())
+        setFieldText(field.control, QString());
     m_ui->s1->setFocus();
 }
 

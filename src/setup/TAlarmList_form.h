@@ -36,6 +36,7 @@ public:
 
 private:
     void clearFields();
+    void setFieldText(const QString& control, const QString& text);
     void departmentsLoaded(const SqlOutcome& outcome, Branch branch);
 
     AppContext& m_context;

@@ -461,6 +461,10 @@ void TSensorupd_form::showRecord(const SensorShown& shown)
     m_ui->Alarm_freq->setText(shown.alarmFreq);
     m_ui->phone_box->setChecked(shown.phone);
     m_ui->d1->setText(shown.d1);
+    // A text longer than its box shows its beginning.
+    for (QLineEdit* edit : {m_ui->s3, m_ui->s4, m_ui->s5, m_ui->s6, m_ui->s7, m_ui->s8, m_ui->s11,
+                            m_ui->s12, m_ui->s13, m_ui->Alarm_freq})
+        edit->setCursorPosition(0);
 }
 
 void TSensorupd_form::clear_btnClick()

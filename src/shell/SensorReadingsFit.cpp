@@ -1,10 +1,13 @@
 #include "shell/SensorReadingsFit.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace kelvra {
 
 namespace {
+
+constexpr int kLabelGap = 4;
 
 QWidget* child(QWidget* window, const char* name)
 {
@@ -46,9 +49,21 @@ void fitSensorReadingsToSmallScreen(QWidget* window)
             setLeft(exit, bottom->width() - exit->width() - 20);
     }
     setLeft(child(window, "view_btn"), 26);
-    if (QWidget* panel = child(window, "Panel1"))
-        if (QWidget* label = child(window, "last_obs_label"))
-            setLeft(label, panel->width() - label->width() - 20);
+    QWidget* panel = child(window, "Panel1");
+    QWidget* label = child(window, "last_obs_label");
+    if (!panel || !label)
+        return;
+    // The label keeps clear of the Fahrenheit box: where it lacks the room its text wraps.
+    auto* text = qobject_cast<QLabel*>(label);
+    QWidget* box = child(window, "CheckBox1");
+    if (text && box) {
+        const int room = panel->width() - 20 - (box->geometry().right() + 1 + kLabelGap);
+        if (room > 0 && text->width() > room) {
+            text->setWordWrap(true);
+            text->setGeometry(text->x(), 1, room, panel->height() - 2);
+        }
+    }
+    setLeft(label, panel->width() - label->width() - 20);
 }
 
 } // namespace kelvra

@@ -1,6 +1,12 @@
+#include "DemoInstallation.h"
+#include "DemoWriter.h"
+#include "common/DecimalText.h"
+#include "common/NumberText.h"
+#include "common/ObservationText.h"
 #include "common/ScreenCommands.h"
 #include "common/WindowFonts.h"
 #include "reports/RealTimeGeometry.h"
+#include "reports/RealTimeHour.h"
 #include "reports/TCheckALLSensor_form.h"
 #include "shell/SensorReadingsFit.h"
 #include "support/ScreenTest.h"
@@ -328,6 +334,26 @@ private slots:
         QCOMPARE(image.pixel(405, 30), image.pixel(2, 2)); // not read: blank
     }
 
+    // Sensor lists that cannot be loaded end the department change: MySQL says so, the SQL
+    // Server branch is silent; the display stays blank and nothing is refreshed.
+    void sensorListsThatCannotBeLoaded_data() { test::addBranchRows(); }
+    void sensorListsThatCannotBeLoaded()
+    {
+        QFETCH(QString, way);
+        auto s = screen(way);
+        s->open();
+        QVERIFY(s->label("Sensor ID:  01"));
+        QCOMPARE(test::runOnServer(m_server, kDatabase, "DROP TABLE SENSORS"), QString());
+        s->window.Dept_click();
+        QCOMPARE(s->services.dialogs.texts(),
+                 way == "mySQL" ? QStringList{"load dept exception"} : QStringList());
+        if (way == "mySQL")
+            QCOMPARE(int(s->services.dialogs.boxes()[0].kind), int(DialogKind::Plain));
+        QVERIFY(!s->window.lastRefresh().has_value());
+        QVERIFY(s->shownTileTexts().isEmpty());
+        QVERIFY(s->get<QLabel>("dataserver")->isHidden());
+    }
+
     // The alarm picture comes from "alarm.bmp" in the working folder; without the file the
     // window opens and refreshes, with no picture and no box.
     void alarmPicture()
@@ -375,11 +401,97 @@ private slots:
         QVERIFY(s->services.dialogs.boxes().isEmpty());
     }
 
+    // Every demo department on both branches at 10:30 Eastern (hour index 11): each active
+    // sensor's tile as its SENSORS row and today's OBSERVATIONS row say, read independently.
+    void demoDepartments_data() { test::addBranchRows(); }
+    void demoDepartments()
+    {
+        QFETCH(QString, way);
+        const QString name = "kelvra_realtime_demo";
+        QVERIFY(test::recreateDatabase(m_server, name));
+        const demo::DemoInstallation demo = demo::generateDemoInstallation({.endDate = kToday});
+        {
+            demo::DemoWriter writer;
+            QVERIFY2(
+                writer.open({m_server.host, m_server.port, m_server.user, m_server.password, name}),
+                qPrintable(writer.errorText()));
+            QVERIFY2(writer.write(demo), qPrintable(writer.errorText()));
+        }
+        Screen s(test::installationAt(way, m_server, name), QTimeZone("America/New_York"));
+        s.open();
+        QComboBox* dept = s.get<QComboBox>("dept");
+        QList<TileState> seen;
+        int trhTiles = 0;
+        for (int d = 0; d < dept->count(); ++d) {
+            dept->setCurrentIndex(d);
+            s.window.Dept_click();
+            const QString department = dept->currentText();
+            QMap<QString, demo::SensorRow> sensors; // active ones, in SENSOR_ID order
+            for (const demo::SensorRow& sensor : demo.sensors)
+                if (sensor.dept.trimmed() == department && sensor.statusFlag == -1)
+                    sensors.insert(sensor.sensorId, sensor);
+            QVERIFY(s.window.lastRefresh().has_value());
+            const RealTimeRefresh& refresh = *s.window.lastRefresh();
+            QCOMPARE(int(refresh.end()), int(RefreshEnd::Complete));
+            QVERIFY(s.services.dialogs.boxes().isEmpty());
+            QVERIFY(s.get<QLabel>("dataload")->isHidden());
+            QCOMPARE(refresh.tiles().size(), sensors.size());
+            int i = 0;
+            for (const demo::SensorRow& sensor : sensors) {
+                const RealTimeTile& tile = refresh.tiles()[i++];
+                const QString where = department + " " + sensor.sensorId;
+                QCOMPARE(tile.sensor.id, sensor.sensorId);
+                const demo::ObservationRow* today = nullptr;
+                for (const demo::ObservationRow& row : demo.observations)
+                    if (row.dept == sensor.dept && row.sensorId == sensor.sensorId &&
+                        row.obsDate == "20261211")
+                        today = &row;
+                seen.append(tile.state);
+                trhTiles += sensor.sensorType == "TRH";
+                QCOMPARE(tile.hasHumidityBar(), sensor.sensorType == "TRH");
+                if (!today) {
+                    QVERIFY2(tile.state == TileState::NoReading, qPrintable(where));
+                    QCOMPARE(tile.temperatureLabel.text, QString("Temp: N/A"));
+                    continue;
+                }
+                if (today->error == 1) {
+                    QVERIFY2(tile.state == TileState::ProbeFault, qPrintable(where));
+                    QCOMPARE(tile.temperatureLabel.text, QString("Thermistor Error"));
+                    QVERIFY(!tile.humidity);
+                    continue;
+                }
+                const QStringView cell = hourText(today->obsData, 11);
+                const std::optional<double> celsius = temperatureReading(cell, u'.');
+                if (!celsius) {
+                    QVERIFY2(tile.state == TileState::NoCurrentRead, qPrintable(where));
+                    continue;
+                }
+                const double fahrenheit = *celsius * 1.8 + 32;
+                const double low = (sensor.expectedValue - sensor.maxDeviation) * 1.8 + 32;
+                const double high = (sensor.expectedValue + sensor.maxDeviation) * 1.8 + 32;
+                const TileState state = fahrenheit < low - 1e-9    ? TileState::Below
+                                        : fahrenheit > high + 1e-9 ? TileState::Above
+                                                                   : TileState::InRange;
+                QVERIFY2(tile.state == state, qPrintable(where + " " + cell.toString()));
+                QCOMPARE(tile.temperatureLabel.text,
+                         "Temp: " + formatAtMostOneDecimal(fahrenheit, u'.') + "°F");
+                QCOMPARE(tile.humidity.has_value(),
+                         sensor.sensorType == "TRH" &&
+                             parseDecimal(humidityReading(cell), u'.').has_value());
+            }
+        }
+        QVERIFY(trhTiles > 0);
+        QVERIFY(seen.contains(TileState::InRange));
+        QVERIFY(seen.contains(TileState::ProbeFault));
+        QVERIFY(seen.contains(TileState::NoReading));
+    }
+
     // The main window narrows the window on small screens.
     void narrowLayout()
     {
         auto s = screen("mySQL");
         fitSensorReadingsToSmallScreen(&s->window);
+        s->open();
         QCOMPARE(s->window.width(), 664);
         for (const char* name : {"ScrollBox1", "Panel1", "bottom_panel", "top_panel"})
             QCOMPARE(s->get<QWidget>(name)->width(), 656);
@@ -390,6 +502,11 @@ private slots:
         QCOMPARE(exit->x(), 656 - exit->width() - 20);
         QLabel* last = s->get<QLabel>("last_obs_label");
         QCOMPARE(last->x(), 656 - last->width() - 20);
+        // Clear of the Fahrenheit box, its text on two lines; the title centred again.
+        QVERIFY(last->x() > s->get<QCheckBox>("CheckBox1")->geometry().right());
+        QVERIFY(last->wordWrap());
+        QVERIFY(last->heightForWidth(last->width()) <= last->height());
+        QCOMPARE(s->get<QLabel>("top_label")->geometry().center().x(), 656 / 2 - 1);
     }
 };
 

@@ -175,6 +175,8 @@ private slots:
                               "desk@lab.example", "", "", "11/30/2026 07:00 ADMIN"}));
         QCOMPARE(s->log, QStringList({"85", "wait 1000", "100", "wait 1000"}));
         QVERIFY(s->indicatorHidden());
+        // A long text shows its beginning.
+        QCOMPARE(s->get<QLineEdit>("s7")->cursorPosition(), 0);
 
         // A department without a list empties what was shown.
         s->pickDepartment(0);
@@ -255,6 +257,35 @@ private slots:
         }
         // A failed list keeps its departments.
         QCOMPARE(s->get<QComboBox>("dept")->count(), 2);
+    }
+
+    // A list without one of its columns: the fields read before it stay, the rest keep what
+    // they showed; the SQL Server branch names the column, MySQL stays silent.
+    void aMissingColumnKeepsWhatWasRead_data() { test::addBranchRows(); }
+    void aMissingColumnKeepsWhatWasRead()
+    {
+        QFETCH(QString, way);
+        arrangeServer();
+        runOnServer("ALTER TABLE CALLLIST DROP COLUMN NUMBER2");
+        auto s = screen(way);
+        s->window.FormActivate();
+        s->get<QLineEdit>("s9")->setText("BEFORE");
+        s->get<QLineEdit>("s14")->setText("BEFORE");
+        s->dialogs().clear();
+        s->log.clear();
+        s->pickDepartment(1);
+        QCOMPARE(s->text("s1"), QString("ANNA BELL"));
+        QCOMPARE(s->text("s7"), QString("C:\\Program Files\\Norvale_SP\\Sounds\\alarm.wav"));
+        QCOMPARE(s->text("s8"), QString("603-555-0101"));
+        QCOMPARE(s->text("s9"), QString("BEFORE"));
+        QCOMPARE(s->text("s14"), QString("BEFORE"));
+        QCOMPARE(s->dialogs().texts(), way == "mySQL"
+                                           ? QStringList()
+                                           : QStringList{"Error in View: Field 'NUMBER2' not found"});
+        if (way != "mySQL")
+            QCOMPARE(s->dialogs().boxes().first().kind, DialogKind::Plain);
+        QVERIFY(!s->log.contains("85")); // no closing steps
+        QVERIFY(s->indicatorHidden());
     }
 
     // Enter moves on to the next field and types nothing.

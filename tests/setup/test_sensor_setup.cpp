@@ -218,6 +218,9 @@ private slots:
                               "X",
                               "-"};
         QCOMPARE(allFields(*s), trh);
+        // Texts longer than their boxes show their beginnings.
+        for (const char* name : {"s4", "s5"})
+            QCOMPARE(s->get<QLineEdit>(name)->cursorPosition(), 0);
         for (const char* name : {"s11", "s12", "s13", "label_s11", "audible_box", "phone_box",
                                  "email_box", "Alarm_freq", "Label_freq", "Label9", "F3"})
             QVERIFY2(!s->hidden(name), name);
