@@ -1,6 +1,8 @@
 #include "common/SensorRowReader.h"
 
+#include "data/BranchStatement.h"
 #include "data/DataAccess.h"
+#include "data/Tds.h"
 
 namespace kelvra {
 
@@ -16,6 +18,20 @@ SensorRow readSensorRow(Dataset& rows)
         row.rhMaxDeviation = ReadField(rows, QStringLiteral("RH_MAX_DEV")).asDouble();
     }
     return row;
+}
+
+SensorRowLoad loadSensorRow(Tds& ds, const BranchStatement& statement)
+{
+    SensorRowLoad load;
+    const BranchOutcome opened = ds.open(ds.AdoView, statement);
+    Dataset& rows = opened.rows();
+    if (opened.ok()) {
+        load.stage = AtEnd(rows) ? SensorRowLoad::Stage::NoSensor : SensorRowLoad::Stage::Loaded;
+        if (!AtEnd(rows))
+            load.sensor = readSensorRow(rows);
+    }
+    CloseSql(rows);
+    return load;
 }
 
 } // namespace kelvra

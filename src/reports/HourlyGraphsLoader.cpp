@@ -8,21 +8,7 @@ namespace kelvra {
 
 GraphSensorLoad loadGraphSensor(Tds& ds, const QString& department, const QString& sensorId)
 {
-    GraphSensorLoad load;
-    const BranchOutcome opened = ds.open(ds.AdoView, graphSensorQuery(department, sensorId));
-    Dataset& rows = opened.rows();
-    if (!opened.ok()) {
-        CloseSql(rows);
-        return load;
-    }
-    if (AtEnd(rows)) {
-        load.stage = GraphSensorLoad::Stage::NoSensor;
-    } else {
-        load.stage = GraphSensorLoad::Stage::Loaded;
-        load.sensor = readSensorRow(rows);
-    }
-    CloseSql(rows);
-    return load;
+    return loadSensorRow(ds, graphSensorQuery(department, sensorId));
 }
 
 GraphDayLoad loadGraphDay(Tds& ds, const QString& department, const QString& sensorId,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/SensorFacts.h"
+#include "common/SensorRowReader.h"
 #include "data/BranchStatement.h"
 #include "reports/HourlyGraphsPage.h"
 #include "reports/HourlyGraphsQueries.h"
@@ -16,17 +17,7 @@ namespace kelvra {
 class Tds;
 
 // Reads what the graph screens show from the server.
-struct GraphSensorLoad
-{
-    enum class Stage
-    {
-        QueryFailed, // or no branch configured
-        NoSensor,
-        Loaded
-    };
-    Stage stage = Stage::QueryFailed;
-    std::optional<SensorRow> sensor{};
-};
+using GraphSensorLoad = SensorRowLoad;
 
 // A sensor's row, as both graph screens read it.
 GraphSensorLoad loadGraphSensor(Tds& ds, const QString& department, const QString& sensorId);

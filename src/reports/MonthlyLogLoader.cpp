@@ -9,21 +9,7 @@ namespace kelvra {
 
 MonthlySensorLoad loadMonthlySensor(Tds& ds, const QString& department, const QString& sensorId)
 {
-    MonthlySensorLoad load;
-    const BranchOutcome opened = ds.open(ds.AdoView, monthlySensorQuery(department, sensorId));
-    Dataset& rows = opened.rows();
-    if (!opened.ok()) {
-        CloseSql(rows);
-        return load;
-    }
-    if (AtEnd(rows)) {
-        load.stage = MonthlySensorLoad::Stage::NoSensor;
-    } else {
-        load.stage = MonthlySensorLoad::Stage::Loaded;
-        load.sensor = readSensorRow(rows);
-    }
-    CloseSql(rows);
-    return load;
+    return loadSensorRow(ds, monthlySensorQuery(department, sensorId));
 }
 
 MonthLoad loadMonth(Tds& ds, const QString& department, const QString& sensorId,

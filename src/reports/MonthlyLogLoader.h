@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/SensorFacts.h"
+#include "common/SensorRowReader.h"
 #include "data/BranchStatement.h"
 #include "reports/HourlyLogLoader.h"
 #include "reports/MonthlyLogModel.h"
@@ -16,17 +17,7 @@ namespace kelvra {
 class Tds;
 
 // Reads what the monthly log shows from the server.
-struct MonthlySensorLoad
-{
-    enum class Stage
-    {
-        QueryFailed, // or no branch configured
-        NoSensor,
-        Loaded
-    };
-    Stage stage = Stage::QueryFailed;
-    std::optional<SensorRow> sensor{};
-};
+using MonthlySensorLoad = SensorRowLoad;
 
 MonthlySensorLoad loadMonthlySensor(Tds& ds, const QString& department, const QString& sensorId);
 

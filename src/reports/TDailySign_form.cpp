@@ -6,6 +6,7 @@
 #include "common/DateText.h"
 #include "common/ScreenFrame.h"
 #include "common/SensorPickers.h"
+#include "common/UpperCaseField.h"
 #include "common/WindowFonts.h"
 #include "reports/DailySignoutLoader.h"
 #include "ui_TDailySign_form.h"
@@ -31,10 +32,7 @@ TDailySign_form::TDailySign_form(AppContext& context, QWidget* parent)
                                                         context.pause);
     m_indicator->hide();
     // Only typing is limited, so a long name set by the program reaches the statements whole.
-    connect(m_ui->dept->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text.size() > departmentLength)
-            m_ui->dept->lineEdit()->setText(text.left(departmentLength));
-    });
+    m_ui->dept->setValidator(new UpperCaseValidator(departmentLength, m_ui->dept, false));
 
     SensorPickers::Actions actions;
     actions.view = [this] { view_btnClick(); };

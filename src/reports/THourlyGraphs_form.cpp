@@ -9,6 +9,7 @@
 #include "common/PrintQueries.h"
 #include "common/ScreenFrame.h"
 #include "common/SensorPickers.h"
+#include "common/UpperCaseField.h"
 #include "reports/HourlyGraphsLoader.h"
 #include "ui_THourlyGraphs_form.h"
 
@@ -34,10 +35,7 @@ THourlyGraphs_form::THourlyGraphs_form(AppContext& context, QWidget* parent)
                                                         context.pause);
     m_indicator->hide();
     // Only typing is limited, so a long name set by the program reaches the statements whole.
-    connect(m_ui->dept->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text.size() > departmentLength)
-            m_ui->dept->lineEdit()->setText(text.left(departmentLength));
-    });
+    m_ui->dept->setValidator(new UpperCaseValidator(departmentLength, m_ui->dept, false));
     m_ui->DateTimePicker1->setDisplayFormat(pickerDateFormat(context.formats.shortDateFormat()));
     fillAxisSetter(*m_ui->max, *m_ui->min, *m_ui->incby);
     // The axis setter lies over the chart's right edge.

@@ -7,6 +7,7 @@
 #include "common/PrintQueries.h"
 #include "common/ScreenFrame.h"
 #include "common/SensorPickers.h"
+#include "common/UpperCaseField.h"
 #include "reports/MonthlyLogLoader.h"
 #include "reports/MonthlyLogPage.h"
 #include "ui_TMonthLogs_form.h"
@@ -33,10 +34,7 @@ TMonthLogs_form::TMonthLogs_form(AppContext& context, QWidget* parent)
                                                         context.pause);
     m_indicator->hide();
     // Only typing is limited, so a long name set by the program reaches the statements whole.
-    connect(m_ui->dept->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text.size() > departmentLength)
-            m_ui->dept->lineEdit()->setText(text.left(departmentLength));
-    });
+    m_ui->dept->setValidator(new UpperCaseValidator(departmentLength, m_ui->dept, false));
     m_ui->d1->setMaxVisibleItems(50);
     m_ui->d2->setMaxVisibleItems(20);
 

@@ -7,6 +7,7 @@
 #include "common/PrintQueries.h"
 #include "common/ScreenFrame.h"
 #include "common/SensorPickers.h"
+#include "common/UpperCaseField.h"
 #include "reports/HourlyLogPage.h"
 #include "ui_TRealTime_form.h"
 
@@ -38,10 +39,7 @@ TRealTime_form::TRealTime_form(AppContext& context, QWidget* parent)
                                                         context.pause);
     m_indicator->hide();
     // Only typing is limited, so a long name set by the program reaches the statements whole.
-    connect(m_ui->dept->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text.size() > departmentLength)
-            m_ui->dept->lineEdit()->setText(text.left(departmentLength));
-    });
+    m_ui->dept->setValidator(new UpperCaseValidator(departmentLength, m_ui->dept, false));
 
     SensorPickers::Actions actions;
     actions.view = [this] { view_btnClick(); };
