@@ -52,14 +52,20 @@ AuditRow rowFrom(const QVariantList& values, const QStringList& columns)
     return row;
 }
 
+// An absent text is stored as an empty one, never as NULL.
+SqlValue text(const QString& value)
+{
+    return quoted(value.isNull() ? QStringLiteral("") : value);
+}
+
 SqlStatement insertRow(const AuditRow& row)
 {
     return SqlStatement("Insert into AUDIT (SEQ, AT_UTC, WORKSTATION, SYSTEM_USER, PROGRAM_USER, "
                         "EVENT, DETAILS, HASH) Values (")
-           << SqlValue{QVariant(row.seq)} << ", " << quoted(row.atUtc) << ", "
-           << quoted(row.workstation) << ", " << quoted(row.systemUser) << ", "
-           << quoted(row.programUser) << ", " << quoted(row.event) << ", " << quoted(row.details)
-           << ", " << quoted(row.hash) << ")";
+           << SqlValue{QVariant(row.seq)} << ", " << text(row.atUtc) << ", "
+           << text(row.workstation) << ", " << text(row.systemUser) << ", "
+           << text(row.programUser) << ", " << text(row.event) << ", " << text(row.details)
+           << ", " << text(row.hash) << ")";
 }
 
 SqlOutcome readRows(QSqlDatabase& db, const SqlStatement& statement, QList<AuditRow>* rows)

@@ -1,11 +1,15 @@
 #include "shell/ServerConfig.h"
 
+#include "data/AuditTrail.h"
 #include "data/DataAccess.h"
 #include "data/DbLink.h"
 #include "data/OdbcInfo.h"
 #include "data/ServerSettingsStore.h"
 #include "data/Tdf.h"
 #include "data/Tds.h"
+#include "data/SignOnLockout.h"
+
+#include <QRegularExpression>
 
 namespace kelvra {
 
@@ -95,12 +99,43 @@ std::optional<StoredServerSettings> readServerPanel(Tdf& df)
     return stored;
 }
 
-ServerPanelSave saveServerPanel(Tdf& df, const ServerSettings& typed, const QString& signedOnUser,
-                                const QDateTime& now)
+ServerPanelSave saveServerPanel(Tdf& df, AuditTrail& audit, const ServerSettings& typed,
+                                const QString& signedOnUser, const QDateTime& now)
 {
     if (typed.type == chooseDatabaseType)
-        return {QStringLiteral("Choose a Database Type!"), false};
-    return {QString(), saveServerSettings(df, typed, signedOnUser, now).ok()};
+        return {QStringLiteral("Choose a Database Type!"), false, {}};
+    bool stored = false;
+    const SqlOutcome recorded = audit.appendWith(
+        {signedOnUser, AuditEvent::serverSettingsSaved, serverSettingsDetails(typed)}, [&] {
+            const SqlOutcome outcome = saveServerSettings(df, typed, signedOnUser, now);
+            stored = outcome.ok();
+            return outcome;
+        });
+    if (recorded)
+        return {QString(), true, {}};
+    // A failed write stays silent; a save refused for want of its audit row is said.
+    return {QString(), false, stored ? recorded.error() : QString()};
+}
+
+QString serverSettingsDetails(const ServerSettings& s)
+{
+    static const QRegularExpression secret(
+        QStringLiteral("((?:password|pwd)\\s*=\\s*)(\\{[^}]*\\}|[^;]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString custom = s.customConnect;
+    custom.replace(secret, QStringLiteral("\\1***"));
+    QStringList parts{QStringLiteral("type ") + s.type, QStringLiteral("address ") + s.address,
+                      QStringLiteral("database ") + s.database, QStringLiteral("user ") + s.user};
+    if (showsSqlServerFields(s.type)) {
+        parts << QStringLiteral("provider ") + s.provider
+              << QStringLiteral("integrated security ") + s.integratedSecurity
+              << QStringLiteral("data type compatibility ") + s.dataTypeCompatibility
+              << QStringLiteral("MARS ") + s.marsConnection
+              << QStringLiteral("persist security info ") + s.persistSecurityInfo;
+        if (!custom.isEmpty())
+            parts << QStringLiteral("custom string ") + custom;
+    }
+    return parts.join(QStringLiteral("; "));
 }
 
 SaveButtonChange testServerConnection(const ServerSettings& typed, const QString& installedCompany,

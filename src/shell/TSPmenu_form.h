@@ -52,7 +52,7 @@ public:
     static QString manualPath();
 
     // Marks the signed-on user signed off in the local user table; failures are ignored.
-    void markSignedOff();
+    void markSignedOff(const QString& how);
 
     void showInstance() override;
     void restoreApplication() override;
@@ -101,7 +101,9 @@ private:
     QWidget* createScreen(kelvra::ScreenId id);
     void prepareSignOn();
     void attemptSignOn();
-    void signOnFirstAdministrator(const QString& userId, const QString& password);
+    void signOnFirstAdministrator(const QString& userId, const QString& password, bool known);
+    void refuseCombination(const QString& userId, bool known);
+    void recordRefusal(const QString& what);
     void demandNewPassword();
     void startSession(const QString& userId, const QString& password);
     void restartAfterPasswordChange();

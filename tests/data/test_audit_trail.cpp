@@ -144,6 +144,15 @@ private slots:
         QCOMPARE(check.message(), QString("AUDIT TRAIL INTACT: 3 ROWS"));
     }
 
+    void absentTextsAreStoredEmpty()
+    {
+        Trail t(freshPath());
+        QVERIFY(t.audit.append({QString(), "SIGNED OFF", QString()}));
+        QCOMPARE(t.rows().size(), 1);
+        QCOMPARE(t.rows()[0].programUser, QString(""));
+        QVERIFY(t.audit.verify().intact);
+    }
+
     void anEmptyTrailWithoutHeadIsIntact()
     {
         Trail t(freshPath());

@@ -39,7 +39,7 @@ struct Harness
 {
     Harness()
         : df(dir.filePath("Database/sensordb.db")), ds(df, {}), screen(QSize(1024, 768)),
-          session(clock), context{dialogs, clock, pause, screen, desktop, df, ds, session},
+          session(clock), context{dialogs, clock, pause, screen, desktop, df, ds, session, audit},
           form(context)
     {
         form.serverConfig().setTimeouts(test::testTimeouts);
@@ -80,6 +80,7 @@ struct Harness
     FixedScreenMetrics screen;
     test::NoDesktop desktop;
     Session session;
+    AuditTrail audit{df, clock, AuditOrigin{QStringLiteral("TESTWS"), QStringLiteral("tester")}};
     AppContext context;
     TSPmenu_form form;
 };
