@@ -514,8 +514,13 @@ private slots:
                      "department); department PHARMACY",
                      "ADMIN | SERVER DELETION FINISHED | command * (delete all data of a "
                      "department); department PHARMACY; OBSERVATIONS 11 rows removed; CALL_EVENT "
-                     "11 rows removed; ACTIVITY 11 rows removed; CALLLIST 1 rows removed; SENSORS "
-                     "2 rows removed; USERS 1 rows removed; REG 1 rows removed",
+                     "11 rows removed; ACTIVITY 11 rows removed; " +
+                         // Each branch clears the tables in its own order.
+                         QString(way == "mySQL" ? "SENSORS 2 rows removed; USERS 1 rows removed; "
+                                                  "CALLLIST 1 rows removed"
+                                                : "CALLLIST 1 rows removed; SENSORS 2 rows "
+                                                  "removed; USERS 1 rows removed") +
+                         "; REG 1 rows removed",
                  }));
         QVERIFY(s->services.audit.verify().intact);
     }
