@@ -101,6 +101,11 @@ QString systemUserName()
 
 } // namespace
 
+QString auditNotWrittenText(const QString& error)
+{
+    return QStringLiteral("AUDIT TRAIL NOT WRITTEN - NOTHING CHANGED\r\n") + error;
+}
+
 AuditOrigin AuditOrigin::fromSystem()
 {
     return {QSysInfo::machineHostName(), systemUserName()};

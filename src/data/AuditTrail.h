@@ -77,6 +77,29 @@ AuditCheck verifyAuditRows(const QList<AuditRow>& rows, const std::optional<Audi
 QString auditHeadText(const AuditHead& head);
 std::optional<AuditHead> parseAuditHead(const QString& text);
 
+// The events the program records.
+namespace AuditEvent {
+inline const QString signOnSucceeded = QStringLiteral("SIGN-ON SUCCEEDED");
+inline const QString signOnFailed = QStringLiteral("SIGN-ON FAILED");
+inline const QString signOnLocked = QStringLiteral("SIGN-ON REFUSED: ACCOUNT LOCKED");
+inline const QString forcedPasswordChange = QStringLiteral("FORCED PASSWORD CHANGE");
+inline const QString passwordChanged = QStringLiteral("PASSWORD CHANGED");
+inline const QString signedOff = QStringLiteral("SIGNED OFF");
+inline const QString menuAccessRefused = QStringLiteral("MENU ACCESS REFUSED");
+inline const QString userAdded = QStringLiteral("PROGRAM USER ADDED");
+inline const QString userChanged = QStringLiteral("PROGRAM USER CHANGED");
+inline const QString userDeleted = QStringLiteral("PROGRAM USER DELETED");
+inline const QString companyRecordChanged = QStringLiteral("COMPANY RECORD CHANGED");
+inline const QString serverSettingsTested = QStringLiteral("SERVER SETTINGS TESTED");
+inline const QString serverSettingsSaved = QStringLiteral("SERVER SETTINGS SAVED");
+inline const QString serverDeletionStarted = QStringLiteral("SERVER DELETION STARTED");
+inline const QString serverDeletionFinished = QStringLiteral("SERVER DELETION FINISHED");
+inline const QString reportRun = QStringLiteral("REPORT RUN");
+} // namespace AuditEvent
+
+// The box shown when a change is refused because its audit row could not be written.
+QString auditNotWrittenText(const QString& error);
+
 // The event of a row written when the trail no longer matched its head (rows cut, removed
 // or changed at the end, or the head file gone): the evidence stays in the chain.
 inline const QString auditMismatchEvent = QStringLiteral("AUDIT TRAIL MISMATCH");

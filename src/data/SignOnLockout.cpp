@@ -24,11 +24,6 @@ QString lockText(const QDateTime& until)
 
 } // namespace
 
-QString auditNotWrittenText(const QString& error)
-{
-    return QStringLiteral("AUDIT TRAIL NOT WRITTEN - NOTHING CHANGED\r\n") + error;
-}
-
 bool isLockedAt(const SignOnFailures& state, const QDateTime& now)
 {
     return state.lockedUntil.isValid() && now < state.lockedUntil;

@@ -17,29 +17,6 @@ inline constexpr int signOnLockMinutes = 15;
 
 inline const QString accountLockedText = QStringLiteral("ACCOUNT LOCKED - TRY AGAIN LATER");
 
-// The events of sign-on, session and program changes in the audit trail.
-namespace AuditEvent {
-inline const QString signOnSucceeded = QStringLiteral("SIGN-ON SUCCEEDED");
-inline const QString signOnFailed = QStringLiteral("SIGN-ON FAILED");
-inline const QString signOnLocked = QStringLiteral("SIGN-ON REFUSED: ACCOUNT LOCKED");
-inline const QString forcedPasswordChange = QStringLiteral("FORCED PASSWORD CHANGE");
-inline const QString passwordChanged = QStringLiteral("PASSWORD CHANGED");
-inline const QString signedOff = QStringLiteral("SIGNED OFF");
-inline const QString menuAccessRefused = QStringLiteral("MENU ACCESS REFUSED");
-inline const QString userAdded = QStringLiteral("PROGRAM USER ADDED");
-inline const QString userChanged = QStringLiteral("PROGRAM USER CHANGED");
-inline const QString userDeleted = QStringLiteral("PROGRAM USER DELETED");
-inline const QString companyRecordChanged = QStringLiteral("COMPANY RECORD CHANGED");
-inline const QString serverSettingsTested = QStringLiteral("SERVER SETTINGS TESTED");
-inline const QString serverSettingsSaved = QStringLiteral("SERVER SETTINGS SAVED");
-inline const QString serverDeletionStarted = QStringLiteral("SERVER DELETION STARTED");
-inline const QString serverDeletionFinished = QStringLiteral("SERVER DELETION FINISHED");
-inline const QString reportRun = QStringLiteral("REPORT RUN");
-} // namespace AuditEvent
-
-// The box shown when a change is refused because its audit row could not be written.
-QString auditNotWrittenText(const QString& error);
-
 // One user ID's count of consecutive failures, and the end of its lock (invalid: none).
 struct SignOnFailures
 {

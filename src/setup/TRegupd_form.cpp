@@ -6,7 +6,7 @@
 #include "common/ScreenFrame.h"
 #include "common/UpperCaseField.h"
 #include "data/DataAccess.h"
-#include "data/SignOnLockout.h"
+#include "data/AuditTrail.h"
 #include "setup/RegistrationModel.h"
 #include "setup/RegistrationQueries.h"
 #include "ui_TRegupd_form.h"

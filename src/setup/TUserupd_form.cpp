@@ -10,7 +10,7 @@
 #include "common/SensorPickers.h"
 #include "common/UpperCaseField.h"
 #include "data/DataAccess.h"
-#include "data/SignOnLockout.h"
+#include "data/AuditTrail.h"
 #include "setup/UserAccountsQueries.h"
 #include "ui_TUserupd_form.h"
 

@@ -4,7 +4,7 @@
 #include "common/ScreenFrame.h"
 #include "common/SensorPickers.h"
 #include "data/DataAccess.h"
-#include "data/SignOnLockout.h"
+#include "data/AuditTrail.h"
 #include "data/Tds.h"
 #include "setup/ServerAdminModel.h"
 #include "ui_Tserveradmin_form.h"

@@ -7,7 +7,6 @@
 #include "data/ServerSettingsStore.h"
 #include "data/Tdf.h"
 #include "data/Tds.h"
-#include "data/SignOnLockout.h"
 
 #include <QRegularExpression>
 

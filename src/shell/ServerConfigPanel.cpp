@@ -1,7 +1,7 @@
 #include "shell/ServerConfigPanel.h"
 
 #include "common/PasswordEcho.h"
-#include "data/SignOnLockout.h"
+#include "data/AuditTrail.h"
 #include "shell/MainLayout.h"
 #include "shell/ServerConfig.h"
 

@@ -1,9 +1,13 @@
+#include "data/AuditExport.h"
 #include "data/AuditTrail.h"
 #include "data/SignOnLockout.h"
 #include "data/Tdf.h"
 #include "support/FixedClock.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -366,6 +370,34 @@ private slots:
         const AuditCheck check = t.audit.verify();
         QVERIFY2(check.intact, qPrintable(check.problem));
         QCOMPARE(check.rowCount, 2 * perWriter);
+    }
+
+    void exportsTheRowsAsCsvAndJson()
+    {
+        Trail t(freshPath());
+        QVERIFY(t.audit.append({"ANN", AuditEvent::reportRun,
+                                reportRunDetails({"monthly-log", "--dept", "COLD ROOM, \"B\"",
+                                                  "--pdf", "-"},
+                                                 0)}));
+        const QList<AuditRow> rows = t.rows();
+        QCOMPARE(rows[0].details,
+                 QString("monthly-log --dept \"COLD ROOM, \\\"B\\\"\" --pdf -; exit status 0"));
+        const QByteArray csv = auditCsv(rows);
+        QCOMPARE(csv,
+                 "seq,utc,workstation,system_user,program_user,event,details,hash\r\n"
+                 "1,2026-12-11T10:00:00.000Z,WS-7,operator,ANN,REPORT RUN,\"monthly-log --dept "
+                 "\"\"COLD ROOM, \\\"\"B\\\"\"\"\" --pdf -; exit status 0\"," +
+                     rows[0].hash.toLatin1() + "\r\n");
+        const QJsonArray json = QJsonDocument::fromJson(auditJson(rows)).array();
+        QCOMPARE(json.size(), 1);
+        const QJsonObject row = json[0].toObject();
+        QCOMPARE(row["seq"].toInt(), 1);
+        QCOMPARE(row["utc"].toString(), QString("2026-12-11T10:00:00.000Z"));
+        QCOMPARE(row["system_user"].toString(), QString("operator"));
+        QCOMPARE(row["program_user"].toString(), QString("ANN"));
+        QCOMPARE(row["event"].toString(), QString("REPORT RUN"));
+        QCOMPARE(row["details"].toString(), rows[0].details);
+        QCOMPARE(row["hash"].toString(), rows[0].hash);
     }
 
     // ---- lockout
