@@ -63,9 +63,8 @@ SqlStatement insertRow(const AuditRow& row)
     return SqlStatement("Insert into AUDIT (SEQ, AT_UTC, WORKSTATION, SYSTEM_USER, PROGRAM_USER, "
                         "EVENT, DETAILS, HASH) Values (")
            << SqlValue{QVariant(row.seq)} << ", " << text(row.atUtc) << ", "
-           << text(row.workstation) << ", " << text(row.systemUser) << ", "
-           << text(row.programUser) << ", " << text(row.event) << ", " << text(row.details)
-           << ", " << text(row.hash) << ")";
+           << text(row.workstation) << ", " << text(row.systemUser) << ", " << text(row.programUser)
+           << ", " << text(row.event) << ", " << text(row.details) << ", " << text(row.hash) << ")";
 }
 
 SqlOutcome readRows(QSqlDatabase& db, const SqlStatement& statement, QList<AuditRow>* rows)
@@ -251,8 +250,8 @@ SqlOutcome AuditTrail::writeHead(const AuditHead& head)
     }
     ::fsync(file.handle());
     file.close();
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) !=
-        0) {
+    if (std::rename(QFile::encodeName(temporary).constData(),
+                    QFile::encodeName(path).constData()) != 0) {
         QFile::remove(temporary);
         return SqlOutcome::failure(QStringLiteral("Cannot replace ") + path);
     }
@@ -276,7 +275,8 @@ SqlOutcome AuditTrail::append(const AuditEntry& entry)
     return appendWith(entry, {});
 }
 
-SqlOutcome AuditTrail::appendWith(const AuditEntry& entry, const std::function<SqlOutcome()>& change)
+SqlOutcome AuditTrail::appendWith(const AuditEntry& entry,
+                                  const std::function<SqlOutcome()>& change)
 {
     SqlOutcome outcome = m_df.openLocalDatabase();
     if (!outcome)
@@ -311,8 +311,8 @@ SqlOutcome AuditTrail::appendWith(const AuditEntry& entry, const std::function<S
     outcome = readRows(db, SqlStatement("Select * from AUDIT Order by SEQ Desc Limit 1"), &last);
     if (!outcome)
         return fail(outcome.error());
-    const AuditHead found = last.isEmpty() ? AuditHead{0, auditGenesisHash()}
-                                           : AuditHead{last[0].seq, last[0].hash};
+    const AuditHead found =
+        last.isEmpty() ? AuditHead{0, auditGenesisHash()} : AuditHead{last[0].seq, last[0].hash};
     if (QFile headFile(headPath()); headFile.open(QIODevice::ReadOnly))
         previousHead = headFile.readAll();
     const std::optional<AuditHead> head =
@@ -324,20 +324,20 @@ SqlOutcome AuditTrail::appendWith(const AuditEntry& entry, const std::function<S
     if (!fresh && head != found) {
         // The trail was changed behind the program's back: say so in the chain itself before
         // going on, so that chaining onto the changed trail does not hide it.
-        AuditRow marker{.seq = found.count + 1,
-                        .atUtc = at,
-                        .workstation = m_origin.workstation,
-                        .systemUser = m_origin.systemUser,
-                        .programUser = entry.programUser,
-                        .event = auditMismatchEvent,
-                        .details = QStringLiteral("head: %1; trail: %2 rows ending %3")
-                                       .arg(head ? QStringLiteral("%1 rows ending %2")
-                                                       .arg(head->count)
-                                                       .arg(head->hash)
-                                                 : QStringLiteral("none"))
-                                       .arg(found.count)
-                                       .arg(found.hash),
-                        .hash = {}};
+        AuditRow marker{
+            .seq = found.count + 1,
+            .atUtc = at,
+            .workstation = m_origin.workstation,
+            .systemUser = m_origin.systemUser,
+            .programUser = entry.programUser,
+            .event = auditMismatchEvent,
+            .details =
+                QStringLiteral("head: %1; trail: %2 rows ending %3")
+                    .arg(head ? QStringLiteral("%1 rows ending %2").arg(head->count).arg(head->hash)
+                              : QStringLiteral("none"))
+                    .arg(found.count)
+                    .arg(found.hash),
+            .hash = {}};
         rows.append(marker);
     }
     rows.append(AuditRow{.seq = found.count + rows.size() + 1,

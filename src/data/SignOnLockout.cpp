@@ -84,9 +84,9 @@ bool SignOnGuard::refuseIfLocked(const QString& userId)
     SignOnFailures state;
     if (!readSignOnFailures(m_df, userId, &state) || !isLockedAt(state, m_clock.now()))
         return false;
-    (void)m_audit.append({userId, AuditEvent::signOnLocked,
-                          QStringLiteral("user ID %1; locked until %2")
-                              .arg(userId, lockText(state.lockedUntil))});
+    (void)m_audit.append(
+        {userId, AuditEvent::signOnLocked,
+         QStringLiteral("user ID %1; locked until %2").arg(userId, lockText(state.lockedUntil))});
     return true;
 }
 
@@ -104,9 +104,9 @@ bool SignOnGuard::failed(const QString& userId, const QString& reason, bool coun
     details += QStringLiteral("; failure %1 of %2").arg(next.failures).arg(signOnFailureLimit);
     if (locks)
         details += QStringLiteral("; locked until ") + lockText(next.lockedUntil);
-    const SqlOutcome written =
-        m_audit.appendWith({userId, AuditEvent::signOnFailed, details},
-                           [&] { return writeSignOnFailures(m_df, userId, next); });
+    const SqlOutcome written = m_audit.appendWith({userId, AuditEvent::signOnFailed, details}, [&] {
+        return writeSignOnFailures(m_df, userId, next);
+    });
     // The lock does not depend on the trail: without it the count is still kept.
     if (!written)
         (void)writeSignOnFailures(m_df, userId, next);
@@ -116,16 +116,14 @@ bool SignOnGuard::failed(const QString& userId, const QString& reason, bool coun
 SqlOutcome SignOnGuard::succeeded(const QString& userId, const QString& details,
                                   const std::function<SqlOutcome()>& change)
 {
-    const QString text =
-        details.isEmpty() ? QStringLiteral("user ID ") + userId
-                          : QStringLiteral("user ID %1; %2").arg(userId, details);
-    const SqlOutcome written =
-        m_audit.appendWith({userId, AuditEvent::signOnSucceeded, text}, [&] {
-            SqlOutcome outcome = clearSignOnFailures(m_df, userId);
-            if (outcome && change)
-                outcome = change();
-            return outcome;
-        });
+    const QString text = details.isEmpty() ? QStringLiteral("user ID ") + userId
+                                           : QStringLiteral("user ID %1; %2").arg(userId, details);
+    const SqlOutcome written = m_audit.appendWith({userId, AuditEvent::signOnSucceeded, text}, [&] {
+        SqlOutcome outcome = clearSignOnFailures(m_df, userId);
+        if (outcome && change)
+            outcome = change();
+        return outcome;
+    });
     if (!written) {
         (void)clearSignOnFailures(m_df, userId);
         if (change)

@@ -73,8 +73,9 @@ QString deletionResultDetails(const QString& command, const QString& department,
 {
     QStringList parts;
     for (const TableDeletion& t : tables) {
-        const QString done = t.dropped ? QStringLiteral("%1 dropped").arg(t.table)
-                                       : QStringLiteral("%1 %2 rows removed").arg(t.table).arg(t.rows);
+        const QString done = t.dropped
+                                 ? QStringLiteral("%1 dropped").arg(t.table)
+                                 : QStringLiteral("%1 %2 rows removed").arg(t.table).arg(t.rows);
         parts << (t.error.isEmpty() ? done : done + QStringLiteral(", error: ") + t.error);
     }
     return QStringLiteral("command %1; department %2; ").arg(command, department) +

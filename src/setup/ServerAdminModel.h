@@ -39,7 +39,8 @@ BackDoorCommand backDoorCommand(const QString& typed);
 // The audit rows around a server deletion: what is about to run, and what it did per table.
 inline const QString deleteOldDataCommand = QStringLiteral("delete old data");
 inline const QString dropTablesCommand = QStringLiteral("+ (drop all tables)");
-inline const QString deleteDepartmentCommand = QStringLiteral("* (delete all data of a department)");
+inline const QString deleteDepartmentCommand =
+    QStringLiteral("* (delete all data of a department)");
 QString deletionIntentDetails(const QString& command, const QString& department, QDate first = {},
                               QDate last = {});
 

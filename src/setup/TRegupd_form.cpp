@@ -5,8 +5,8 @@
 #include "common/DateText.h"
 #include "common/ScreenFrame.h"
 #include "common/UpperCaseField.h"
-#include "data/DataAccess.h"
 #include "data/AuditTrail.h"
+#include "data/DataAccess.h"
 #include "setup/RegistrationModel.h"
 #include "setup/RegistrationQueries.h"
 #include "ui_TRegupd_form.h"
@@ -94,11 +94,11 @@ void TRegupd_form::update_btnClick()
     if (!OpenSql(view, companyRecord()))
         return;
     const bool exists = !AtEnd(view);
-    const CompanyRecord before =
-        exists ? CompanyRecord{ReadField(view, "REG_NAME").asText(),
-                               ReadField(view, "ADDRESS1").asText(),
-                               ReadField(view, "ADDRESS2").asText(), ReadField(view, "CSZ").asText()}
-               : CompanyRecord{};
+    const CompanyRecord before = exists ? CompanyRecord{ReadField(view, "REG_NAME").asText(),
+                                                        ReadField(view, "ADDRESS1").asText(),
+                                                        ReadField(view, "ADDRESS2").asText(),
+                                                        ReadField(view, "CSZ").asText()}
+                                        : CompanyRecord{};
     CompanyRecord after{exists ? before.name : input.name.trimmed(), m_ui->s2->text(),
                         m_ui->s3->text(), m_ui->s4->text()};
     if (!exists) {

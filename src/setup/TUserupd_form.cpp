@@ -9,8 +9,8 @@
 #include "common/ScreenFrame.h"
 #include "common/SensorPickers.h"
 #include "common/UpperCaseField.h"
-#include "data/DataAccess.h"
 #include "data/AuditTrail.h"
+#include "data/DataAccess.h"
 #include "setup/UserAccountsQueries.h"
 #include "ui_TUserupd_form.h"
 
@@ -24,12 +24,9 @@ constexpr int userNameLength = 30;
 
 UserRecord storedUser(const Dataset& row)
 {
-    return {ReadField(row, "USER_ID").asText(),
-            ReadField(row, "USER_NAME").asText(),
-            ReadField(row, "USER_PASSWORD").asText(),
-            ReadField(row, "ACCESS_LIST").asText(),
-            int(ReadField(row, "STATUS_FLAG").asInt()),
-            int(ReadField(row, "OK_TO_SIGN").asInt())};
+    return {ReadField(row, "USER_ID").asText(),         ReadField(row, "USER_NAME").asText(),
+            ReadField(row, "USER_PASSWORD").asText(),   ReadField(row, "ACCESS_LIST").asText(),
+            int(ReadField(row, "STATUS_FLAG").asInt()), int(ReadField(row, "OK_TO_SIGN").asInt())};
 }
 
 QStringList listLines(const QListWidget& list)
@@ -309,17 +306,16 @@ SqlOutcome TUserupd_form::postRecorded(Dataset& row, const QString& event, const
                                        bool deleting)
 {
     bool written = false;
-    const SqlOutcome recorded =
-        m_context.audit.appendWith({m_userId, event, details}, [&] {
-            const SqlOutcome outcome = deleting ? DeleteRow(row) : PostRow(row);
-            written = outcome.ok();
-            return outcome;
-        });
+    const SqlOutcome recorded = m_context.audit.appendWith({m_userId, event, details}, [&] {
+        const SqlOutcome outcome = deleting ? DeleteRow(row) : PostRow(row);
+        written = outcome.ok();
+        return outcome;
+    });
     CloseSql(row);
     if (!recorded)
         // The change went back with its audit row.
-        m_context.dialogs.error(this, written ? auditNotWrittenText(recorded.error())
-                                              : recorded.error());
+        m_context.dialogs.error(this,
+                                written ? auditNotWrittenText(recorded.error()) : recorded.error());
     return recorded;
 }
 
@@ -409,8 +405,8 @@ void TUserupd_form::delete_btnClick()
         return;
     }
     if (!AtEnd(view)) {
-        if (!postRecorded(view, AuditEvent::userDeleted, userDeletedDetails(m_userId, storedUser(view)),
-                          true))
+        if (!postRecorded(view, AuditEvent::userDeleted,
+                          userDeletedDetails(m_userId, storedUser(view)), true))
             return;
     }
     CloseSql(view);

@@ -3,8 +3,8 @@
 #include "common/AppContext.h"
 #include "common/ScreenFrame.h"
 #include "common/SensorPickers.h"
-#include "data/DataAccess.h"
 #include "data/AuditTrail.h"
+#include "data/DataAccess.h"
 #include "data/Tds.h"
 #include "setup/ServerAdminModel.h"
 #include "ui_Tserveradmin_form.h"
@@ -103,8 +103,8 @@ void Tserveradmin_form::recordResult(const QString& details)
     const SqlOutcome recorded = m_context.audit.append(
         {m_context.session.userId(), AuditEvent::serverDeletionFinished, details});
     if (!recorded)
-        m_context.dialogs.error(this, QStringLiteral("AUDIT TRAIL NOT WRITTEN\r\n") +
-                                          recorded.error());
+        m_context.dialogs.error(this,
+                                QStringLiteral("AUDIT TRAIL NOT WRITTEN\r\n") + recorded.error());
 }
 
 void Tserveradmin_form::exitclose()
@@ -170,9 +170,9 @@ void Tserveradmin_form::deleteDepartment()
     for (const SqlStatement& statement : allDepartmentData(branch, department)) {
         // Failures are silent; the next table is still cleared.
         int removed = 0;
-        const BranchOutcome outcome =
-            branch == Branch::Ado ? m_context.ds.deleteRows({statement, {}}, &removed)
-                                  : m_context.ds.deleteRows({{}, statement}, &removed);
+        const BranchOutcome outcome = branch == Branch::Ado
+                                          ? m_context.ds.deleteRows({statement, {}}, &removed)
+                                          : m_context.ds.deleteRows({{}, statement}, &removed);
         addTableDeletion(tables, statement.table(), removed,
                          outcome.failed() ? outcome.error() : QString());
     }

@@ -119,10 +119,9 @@ void ServerConfigPanel::Test_Server()
         if (recorded)
             return;
         recorded = true;
-        (void)m_context.audit.append(
-            {m_context.session.userId(), AuditEvent::serverSettingsTested,
-             serverSettingsDetails(typed) + QStringLiteral("; result: ") +
-                 told.join(QStringLiteral(" / "))});
+        (void)m_context.audit.append({m_context.session.userId(), AuditEvent::serverSettingsTested,
+                                      serverSettingsDetails(typed) + QStringLiteral("; result: ") +
+                                          told.join(QStringLiteral(" / "))});
     };
     const ServerTestHooks hooks{.tell =
                                     [this, &told](const PanelMessage& message) {

@@ -552,8 +552,8 @@ void TSPmenu_form::attemptSignOn()
     }
     SignOnGuard guard(m_context.df, m_context.audit, m_context.clock);
     // The first administrator's bootstrap is never locked out.
-    const bool bootstrap = userId == bootstrapWord && password == bootstrapWord &&
-                           hasNoLocalUsers(m_context.df);
+    const bool bootstrap =
+        userId == bootstrapWord && password == bootstrapWord && hasNoLocalUsers(m_context.df);
     if (!bootstrap && guard.refuseIfLocked(userId)) {
         m_context.dialogs.error(this, accountLockedText);
         m_ui->user_id->setFocus();
@@ -637,7 +637,8 @@ void TSPmenu_form::startSession(const QString& userId, const QString& password)
 void TSPmenu_form::refuseCombination(const QString& userId, bool known)
 {
     SignOnGuard guard(m_context.df, m_context.audit, m_context.clock);
-    guard.failed(userId, known ? QStringLiteral("wrong password") : QStringLiteral("unknown user ID"));
+    guard.failed(userId,
+                 known ? QStringLiteral("wrong password") : QStringLiteral("unknown user ID"));
     m_context.dialogs.error(this, invalidCombination);
     m_ui->user_id->setFocus();
 }

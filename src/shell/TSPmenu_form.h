@@ -51,7 +51,8 @@ public:
     static QString manualFolder();
     static QString manualPath();
 
-    // Marks the signed-on user signed off in the local user table; failures are ignored.
+    // Marks the signed-on user signed off in the local user table and records `how` the
+    // session ended; failures are ignored.
     void markSignedOff(const QString& how);
 
     void showInstance() override;

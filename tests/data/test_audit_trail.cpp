@@ -138,7 +138,9 @@ private slots:
         QCOMPARE(head->count, 3);
         QCOMPARE(head->hash, rows[2].hash);
         QCOMPARE(QFileInfo(t.audit.headPath()).fileName(), QString("sensordb.audit-head"));
-        struct stat info {};
+        struct stat info
+        {
+        };
         QCOMPARE(::stat(QFile::encodeName(t.audit.headPath()).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, 0600u);
 
@@ -178,18 +180,16 @@ private slots:
         QTest::newRow("edited time") << QStringList{"UPDATE AUDIT SET AT_UTC = "
                                                     "'2026-12-11T09:00:00.000Z' WHERE SEQ = 4"}
                                      << false << qint64(4) << "ROW 4 DOES NOT MATCH THE CHAIN";
-        QTest::newRow("removed row")
-            << QStringList{"DELETE FROM AUDIT WHERE SEQ = 3"} << false << qint64(3)
-            << "ROW 3 IS MISSING";
+        QTest::newRow("removed row") << QStringList{"DELETE FROM AUDIT WHERE SEQ = 3"} << false
+                                     << qint64(3) << "ROW 3 IS MISSING";
         QTest::newRow("removed row, later rows renumbered")
             << QStringList{"DELETE FROM AUDIT WHERE SEQ = 3",
                            "UPDATE AUDIT SET SEQ = SEQ - 1 WHERE SEQ > 3"}
             << false << qint64(3) << "ROW 3 DOES NOT MATCH THE CHAIN";
-        QTest::newRow("reordered rows")
-            << QStringList{"UPDATE AUDIT SET SEQ = -2 WHERE SEQ = 2",
-                           "UPDATE AUDIT SET SEQ = 2 WHERE SEQ = 3",
-                           "UPDATE AUDIT SET SEQ = 3 WHERE SEQ = -2"}
-            << false << qint64(2) << "ROW 2 DOES NOT MATCH THE CHAIN";
+        QTest::newRow("reordered rows") << QStringList{"UPDATE AUDIT SET SEQ = -2 WHERE SEQ = 2",
+                                                       "UPDATE AUDIT SET SEQ = 2 WHERE SEQ = 3",
+                                                       "UPDATE AUDIT SET SEQ = 3 WHERE SEQ = -2"}
+                                        << false << qint64(2) << "ROW 2 DOES NOT MATCH THE CHAIN";
         QTest::newRow("truncated") << QStringList{"DELETE FROM AUDIT WHERE SEQ >= 4"} << false
                                    << qint64(4) << "ROW 4 IS MISSING: THE HEAD COUNTS 5 ROWS";
         QTest::newRow("emptied") << QStringList{"DELETE FROM AUDIT"} << false << qint64(1)
@@ -201,8 +201,8 @@ private slots:
             << QStringList{"INSERT INTO AUDIT SELECT 6, AT_UTC, WORKSTATION, SYSTEM_USER, "
                            "PROGRAM_USER, EVENT, DETAILS, HASH FROM AUDIT WHERE SEQ = 5"}
             << false << qint64(6) << "ROW 6 DOES NOT MATCH THE CHAIN";
-        QTest::newRow("head removed") << QStringList{} << true << qint64(0)
-                                      << "THE HEAD FILE IS MISSING OR UNREADABLE";
+        QTest::newRow("head removed")
+            << QStringList{} << true << qint64(0) << "THE HEAD FILE IS MISSING OR UNREADABLE";
     }
 
     void tamperingIsFoundAtTheFirstRowThatDoesNotMatch()
@@ -375,10 +375,9 @@ private slots:
     void exportsTheRowsAsCsvAndJson()
     {
         Trail t(freshPath());
-        QVERIFY(t.audit.append({"ANN", AuditEvent::reportRun,
-                                reportRunDetails({"monthly-log", "--dept", "COLD ROOM, \"B\"",
-                                                  "--pdf", "-"},
-                                                 0)}));
+        QVERIFY(t.audit.append(
+            {"ANN", AuditEvent::reportRun,
+             reportRunDetails({"monthly-log", "--dept", "COLD ROOM, \"B\"", "--pdf", "-"}, 0)}));
         const QList<AuditRow> rows = t.rows();
         QCOMPARE(rows[0].details,
                  QString("monthly-log --dept \"COLD ROOM, \\\"B\\\"\" --pdf -; exit status 0"));

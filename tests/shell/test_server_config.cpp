@@ -474,18 +474,18 @@ private slots:
         const QString mySql = QString("type mySQL; address %1; database %2; user %3")
                                   .arg(m_server.address(), database, m_server.user);
         const QStringList lines = test::auditLines(h.audit);
-        QCOMPARE(lines,
-                 (QStringList{
-                     "ANN | SERVER SETTINGS TESTED | " + mySql +
-                         "; result: Connection to mySQL Failed",
-                     "ANN | SERVER SETTINGS TESTED | " + mySql +
-                         "; result: Connection to mySQL Success!",
-                     "ANN | SERVER SETTINGS SAVED | " + mySql,
-                     "ANN | SERVER SETTINGS SAVED | type SQL 2005; address 10.0.0.5,1433; database "
-                     "sensors; user monitor; provider SQLNCLI; integrated security ; data type "
-                     "compatibility ; MARS ; persist security info ; custom string "
-                     "Provider=SQLNCLI;Password=***;User ID=monitor",
-                 }));
+        QCOMPARE(
+            lines,
+            (QStringList{
+                "ANN | SERVER SETTINGS TESTED | " + mySql + "; result: Connection to mySQL Failed",
+                "ANN | SERVER SETTINGS TESTED | " + mySql +
+                    "; result: Connection to mySQL Success!",
+                "ANN | SERVER SETTINGS SAVED | " + mySql,
+                "ANN | SERVER SETTINGS SAVED | type SQL 2005; address 10.0.0.5,1433; database "
+                "sensors; user monitor; provider SQLNCLI; integrated security ; data type "
+                "compatibility ; MARS ; persist security info ; custom string "
+                "Provider=SQLNCLI;Password=***;User ID=monitor",
+            }));
         QVERIFY(!lines.join('\n').contains("se;cret"));
         QVERIFY(!lines.join('\n').contains("p;w=1"));
         if (!m_server.password.isEmpty())
@@ -504,7 +504,8 @@ private slots:
         h.save()->click();
         QCOMPARE(h.dialogs.boxes().size(), 1);
         QCOMPARE(h.dialogs.boxes().first().kind, DialogKind::Error);
-        QVERIFY(h.dialogs.texts().first().startsWith("AUDIT TRAIL NOT WRITTEN - NOTHING CHANGED\r\n"));
+        QVERIFY(
+            h.dialogs.texts().first().startsWith("AUDIT TRAIL NOT WRITTEN - NOTHING CHANGED\r\n"));
         QCOMPARE(readServerPanel(h.df)->values.user, QString("monitor"));
     }
 

@@ -19,8 +19,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -783,7 +783,8 @@ private slots:
         s.child<QPushButton>("update_btn")->click();
         QCOMPARE(s.dialogs.boxes().size(), 1);
         QCOMPARE(s.dialogs.boxes().first().kind, DialogKind::Error);
-        QVERIFY(s.dialogs.texts().first().startsWith("AUDIT TRAIL NOT WRITTEN - NOTHING CHANGED\r\n"));
+        QVERIFY(
+            s.dialogs.texts().first().startsWith("AUDIT TRAIL NOT WRITTEN - NOTHING CHANGED\r\n"));
         QVERIFY(s.dialogs.texts().first().contains("audit refused"));
         QCOMPARE(s.column("ANN", "USER_PASSWORD"), before);
         QCOMPARE(s.restart.restarts, 0);
