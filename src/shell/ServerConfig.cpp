@@ -8,8 +8,6 @@
 #include "data/Tdf.h"
 #include "data/Tds.h"
 
-#include <QRegularExpression>
-
 namespace kelvra {
 
 namespace {
@@ -114,27 +112,6 @@ ServerPanelSave saveServerPanel(Tdf& df, AuditTrail& audit, const ServerSettings
         return {QString(), true, {}};
     // A failed write stays silent; a save refused for want of its audit row is said.
     return {QString(), false, stored ? recorded.error() : QString()};
-}
-
-QString serverSettingsDetails(const ServerSettings& s)
-{
-    static const QRegularExpression secret(
-        QStringLiteral("((?:password|pwd)\\s*=\\s*)(\\{[^}]*\\}|[^;]*)"),
-        QRegularExpression::CaseInsensitiveOption);
-    QString custom = s.customConnect;
-    custom.replace(secret, QStringLiteral("\\1***"));
-    QStringList parts{QStringLiteral("type ") + s.type, QStringLiteral("address ") + s.address,
-                      QStringLiteral("database ") + s.database, QStringLiteral("user ") + s.user};
-    if (showsSqlServerFields(s.type)) {
-        parts << QStringLiteral("provider ") + s.provider
-              << QStringLiteral("integrated security ") + s.integratedSecurity
-              << QStringLiteral("data type compatibility ") + s.dataTypeCompatibility
-              << QStringLiteral("MARS ") + s.marsConnection
-              << QStringLiteral("persist security info ") + s.persistSecurityInfo;
-        if (!custom.isEmpty())
-            parts << QStringLiteral("custom string ") + custom;
-    }
-    return parts.join(QStringLiteral("; "));
 }
 
 SaveButtonChange testServerConnection(const ServerSettings& typed, const QString& installedCompany,

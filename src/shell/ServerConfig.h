@@ -46,10 +46,6 @@ struct ServerPanelSave
 ServerPanelSave saveServerPanel(Tdf& df, AuditTrail& audit, const ServerSettings& typed,
                                 const QString& signedOnUser, const QDateTime& now);
 
-// The settings as the audit trail records them: never the password, and a password inside a
-// custom connection string masked.
-QString serverSettingsDetails(const ServerSettings& settings);
-
 struct PanelMessage
 {
     bool error = false; // else a box without icon

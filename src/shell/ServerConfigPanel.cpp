@@ -2,6 +2,7 @@
 
 #include "common/PasswordEcho.h"
 #include "data/AuditTrail.h"
+#include "data/ServerSettingsStore.h"
 #include "shell/MainLayout.h"
 #include "shell/ServerConfig.h"
 
