@@ -14,8 +14,11 @@
 #include <QSysInfo>
 
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 namespace kelvra {
 
@@ -93,9 +96,14 @@ bool runControl(QSqlDatabase& db, const QString& text, QString* error)
 
 QString systemUserName()
 {
+#ifdef Q_OS_UNIX
+    // The account the program runs as, whatever the environment says.
     if (const passwd* entry = getpwuid(geteuid()); entry && entry->pw_name)
         return QString::fromLocal8Bit(entry->pw_name);
     return qEnvironmentVariable("USER");
+#else
+    return qEnvironmentVariable("USERNAME");
+#endif
 }
 
 } // namespace
@@ -248,7 +256,9 @@ SqlOutcome AuditTrail::writeHead(const AuditHead& head)
         QFile::remove(temporary);
         return SqlOutcome::failure(error + QStringLiteral(": ") + temporary);
     }
+#ifdef Q_OS_UNIX
     ::fsync(file.handle());
+#endif
     file.close();
     if (std::rename(QFile::encodeName(temporary).constData(),
                     QFile::encodeName(path).constData()) != 0) {
