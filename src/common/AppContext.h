@@ -8,6 +8,7 @@
 #include "common/ScreenMetrics.h"
 #include "common/Session.h"
 #include "common/WorkstationFormats.h"
+#include "data/AuditTrail.h"
 #include "data/Tdf.h"
 #include "data/Tds.h"
 
@@ -24,6 +25,8 @@ struct AppContext
     Tdf& df;
     Tds& ds;
     Session& session;
+    // The audit trail every recorded action writes to.
+    AuditTrail& audit;
     // The main window's commands, set once the main window exists.
     ScreenCommands* commands = nullptr;
     // Short date, long time, date separator and decimal sign of the workstation (tests pin

@@ -235,13 +235,16 @@ SqlOutcome Dataset::deleteCurrent()
     return outcome;
 }
 
-SqlOutcome SqlCommand::exec(const SqlStatement& statement)
+SqlOutcome SqlCommand::exec(const SqlStatement& statement, int* rowsAffected)
 {
     const SqlOutcome connected = m_link.acquire();
     if (!connected)
         return connected;
     QSqlDatabase db = m_link.database();
-    const SqlOutcome outcome = runStatement(db, statement, nullptr, m_link.odbcDialect());
+    FetchedRows fetched;
+    const SqlOutcome outcome = runStatement(db, statement, &fetched, m_link.odbcDialect());
+    if (rowsAffected)
+        *rowsAffected = outcome ? fetched.rowsAffected : 0;
     if (outcome)
         m_link.release();
     else
@@ -249,8 +252,11 @@ SqlOutcome SqlCommand::exec(const SqlStatement& statement)
     return outcome;
 }
 
-SqlOutcome SqlCommand::execInTransaction(const QList<SqlStatement>& statements)
+SqlOutcome SqlCommand::execInTransaction(const QList<SqlStatement>& statements,
+                                         QList<int>* rowsAffected)
 {
+    if (rowsAffected)
+        rowsAffected->clear();
     const SqlOutcome connected = m_link.acquire();
     if (!connected)
         return connected;
@@ -262,14 +268,19 @@ SqlOutcome SqlCommand::execInTransaction(const QList<SqlStatement>& statements)
     };
     if (!db.transaction())
         return fail(db.lastError().text());
+    QList<int> counts;
     for (const SqlStatement& statement : statements) {
-        const SqlOutcome outcome = runStatement(db, statement, nullptr, m_link.odbcDialect());
+        FetchedRows fetched;
+        const SqlOutcome outcome = runStatement(db, statement, &fetched, m_link.odbcDialect());
         if (!outcome)
             return fail(outcome.error());
+        counts.append(fetched.rowsAffected);
     }
     if (!db.commit())
         return fail(db.lastError().text());
     m_link.release();
+    if (rowsAffected)
+        *rowsAffected = counts;
     return SqlOutcome::success();
 }
 

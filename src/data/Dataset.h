@@ -73,10 +73,12 @@ class SqlCommand
 {
 public:
     explicit SqlCommand(DbLink& link) : m_link(link) {}
-    SqlOutcome exec(const SqlStatement& statement);
+    SqlOutcome exec(const SqlStatement& statement, int* rowsAffected = nullptr);
     // Runs the statements in one transaction: all of them take effect, or, after the first
     // failure, none.
-    SqlOutcome execInTransaction(const QList<SqlStatement>& statements);
+    // `rowsAffected`, when given, receives each statement's count of rows changed.
+    SqlOutcome execInTransaction(const QList<SqlStatement>& statements,
+                                 QList<int>* rowsAffected = nullptr);
 
 private:
     DbLink& m_link;

@@ -65,6 +65,37 @@ const LocalTable& registrationTable()
     return table;
 }
 
+const LocalTable& auditTable()
+{
+    // Texts of any length: details may be long, and nothing here is cut.
+    static const LocalTable table{
+        "AUDIT",
+        {
+            {"SEQ", "integer PRIMARY KEY", "integer DEFAULT 0"},
+            {"AT_UTC", "text NOT NULL DEFAULT ''", "text NOT NULL DEFAULT ''"},
+            {"WORKSTATION", "text NOT NULL DEFAULT ''", "text NOT NULL DEFAULT ''"},
+            {"SYSTEM_USER", "text NOT NULL DEFAULT ''", "text NOT NULL DEFAULT ''"},
+            {"PROGRAM_USER", "text NOT NULL DEFAULT ''", "text NOT NULL DEFAULT ''"},
+            {"EVENT", "text NOT NULL DEFAULT ''", "text NOT NULL DEFAULT ''"},
+            {"DETAILS", "text NOT NULL DEFAULT ''", "text NOT NULL DEFAULT ''"},
+            {"HASH", "text NOT NULL DEFAULT ''", "text NOT NULL DEFAULT ''"},
+        }};
+    return table;
+}
+
+const LocalTable& signOnFailuresTable()
+{
+    static const LocalTable table{
+        "SIGN_ON_FAILURES",
+        {
+            {"USER_ID", KELVRA_TEXT(20) " PRIMARY KEY", KELVRA_TEXT(20) " DEFAULT ''"},
+            {"FAILURES", "integer NOT NULL DEFAULT 0", "integer NOT NULL DEFAULT 0"},
+            // UTC "yyyy-MM-ddTHH:mm:ss.zzzZ"; empty while the ID is not locked.
+            {"LOCKED_UNTIL", "text NOT NULL DEFAULT ''", "text NOT NULL DEFAULT ''"},
+        }};
+    return table;
+}
+
 #undef KELVRA_TEXT
 
 SqlStatement createTableStatement(const LocalTable& table)

@@ -25,6 +25,10 @@ struct LocalTable
 const LocalTable& serverSettingsTable();
 const LocalTable& localUsersTable();
 const LocalTable& registrationTable();
+// The audit trail: one row per event, each hash chained over the one before.
+const LocalTable& auditTable();
+// Consecutive failed sign-ons per user ID, and until when an ID is locked.
+const LocalTable& signOnFailuresTable();
 
 // "Create Table NAME (...)" with the columns in their order.
 SqlStatement createTableStatement(const LocalTable& table);

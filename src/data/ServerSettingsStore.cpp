@@ -5,6 +5,8 @@
 #include "data/DataAccess.h"
 #include "data/Tdf.h"
 
+#include <QRegularExpression>
+
 namespace kelvra {
 
 SqlOutcome saveServerSettings(Tdf& df, const ServerSettings& s, const QString& signedOnUser,
@@ -37,6 +39,27 @@ SqlOutcome saveServerSettings(Tdf& df, const ServerSettings& s, const QString& s
     outcome = PostRow(view);
     CloseSql(view);
     return outcome;
+}
+
+QString serverSettingsDetails(const ServerSettings& s)
+{
+    static const QRegularExpression secret(
+        QStringLiteral("((?:password|pwd)\\s*=\\s*)(\\{[^}]*\\}|[^;]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString custom = s.customConnect;
+    custom.replace(secret, QStringLiteral("\\1***"));
+    QStringList parts{QStringLiteral("type ") + s.type, QStringLiteral("address ") + s.address,
+                      QStringLiteral("database ") + s.database, QStringLiteral("user ") + s.user};
+    if (s.type == QLatin1String("SQL 2000") || s.type == QLatin1String("SQL 2005")) {
+        parts << QStringLiteral("provider ") + s.provider
+              << QStringLiteral("integrated security ") + s.integratedSecurity
+              << QStringLiteral("data type compatibility ") + s.dataTypeCompatibility
+              << QStringLiteral("MARS ") + s.marsConnection
+              << QStringLiteral("persist security info ") + s.persistSecurityInfo;
+        if (!custom.isEmpty())
+            parts << QStringLiteral("custom string ") + custom;
+    }
+    return parts.join(QStringLiteral("; "));
 }
 
 } // namespace kelvra

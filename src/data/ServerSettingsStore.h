@@ -15,4 +15,8 @@ class Tdf;
 SqlOutcome saveServerSettings(Tdf& df, const ServerSettings& settings, const QString& signedOnUser,
                               const QDateTime& now);
 
+// The settings as the audit trail records them: never the password, and a password inside a
+// custom connection string masked.
+QString serverSettingsDetails(const ServerSettings& settings);
+
 } // namespace kelvra

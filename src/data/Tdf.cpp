@@ -57,6 +57,10 @@ SqlOutcome Tdf::openLocalDatabase()
     outcome = createTableIfMissing(localUsersTable());
     if (outcome)
         outcome = createTableIfMissing(registrationTable());
+    if (outcome)
+        outcome = createTableIfMissing(auditTable());
+    if (outcome)
+        outcome = createTableIfMissing(signOnFailuresTable());
     // A file that is not a settings database stays unusable: every later call checks again.
     if (!outcome)
         ADOConnection1.close();

@@ -74,13 +74,22 @@ BranchOutcome Tds::exec(const BranchStatement& statement)
             AdoView};
 }
 
-BranchOutcome Tds::deleteRows(const BranchStatement& statement)
+BranchOutcome Tds::deleteRows(const BranchStatement& statement, int* removed)
 {
+    if (removed)
+        *removed = 0;
+    if (branch() == Branch::MySql) {
+        SqlCommand command(MyConnection1);
+        return {Branch::MySql, command.exec(statement.mysql, removed), MyQuery1};
+    }
     if (branch() != Branch::Ado)
         return exec(statement);
     SqlOutcome outcome = OpenSql(AdoView, statement.ado);
-    while (outcome && !AtEnd(AdoView))
+    while (outcome && !AtEnd(AdoView)) {
         outcome = DeleteRow(AdoView);
+        if (outcome && removed)
+            ++*removed;
+    }
     CloseSql(AdoView);
     return {Branch::Ado, std::move(outcome), AdoView};
 }

@@ -38,7 +38,8 @@ public:
     BranchOutcome exec(const BranchStatement& statement);
     // Deletes rows the way each branch does: on SQL Server the ado statement selects them and
     // each is deleted through AdoView; on MySQL the mysql statement deletes them at once.
-    BranchOutcome deleteRows(const BranchStatement& statement);
+    // `removed`, when given, receives how many rows went.
+    BranchOutcome deleteRows(const BranchStatement& statement, int* removed = nullptr);
 
     // The OLE DB connection string prepared at start, and the ODBC string it becomes.
     const QString& adoConnectionString() const { return m_adoConnectionString; }

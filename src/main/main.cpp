@@ -54,7 +54,8 @@ int main(int argc, char* argv[])
     kelvra::Tdf df;
     kelvra::Tds ds(df, [&dialogs](const QString& text) { dialogs.error(nullptr, text); });
     kelvra::Session session(clock);
-    kelvra::AppContext context{dialogs, clock, pause, screen, desktop, df, ds, session};
+    kelvra::AuditTrail audit(df, clock);
+    kelvra::AppContext context{dialogs, clock, pause, screen, desktop, df, ds, session, audit};
 
     kelvra::DetachedRestart restart(startup);
     TSPmenu_form form(context);

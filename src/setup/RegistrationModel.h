@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kelvra {
 
@@ -31,5 +32,19 @@ RegistrationCheck checkRegistration(const RegistrationInput& input);
 
 // The check when no record exists yet: the company name is entered once, with the first save.
 RegistrationCheck checkFirstRecord(const RegistrationInput& input);
+
+// The company record's fields as the audit trail compares them.
+struct CompanyRecord
+{
+    QString name;
+    QString address1;
+    QString address2;
+    QString cityStateZip;
+};
+
+// The audit row's details of a save: who, and each field that changed with its old and new
+// text (`before` null: the first record).
+QString companyChangeDetails(const QString& by, const CompanyRecord* before,
+                             const CompanyRecord& after);
 
 } // namespace kelvra

@@ -36,4 +36,26 @@ enum class BackDoorCommand
 };
 BackDoorCommand backDoorCommand(const QString& typed);
 
+// The audit rows around a server deletion: what is about to run, and what it did per table.
+inline const QString deleteOldDataCommand = QStringLiteral("delete old data");
+inline const QString dropTablesCommand = QStringLiteral("+ (drop all tables)");
+inline const QString deleteDepartmentCommand =
+    QStringLiteral("* (delete all data of a department)");
+QString deletionIntentDetails(const QString& command, const QString& department, QDate first = {},
+                              QDate last = {});
+
+// What happened to one table: rows removed, or the error that stopped it.
+struct TableDeletion
+{
+    QString table;
+    int rows = 0;
+    QString error;
+    bool dropped = false; // the whole table went ("+")
+};
+// Adds a statement's outcome to the table's entry (one table may take several statements).
+void addTableDeletion(QList<TableDeletion>& tables, const QString& table, int rows,
+                      const QString& error, bool dropped = false);
+QString deletionResultDetails(const QString& command, const QString& department,
+                              const QList<TableDeletion>& tables);
+
 } // namespace kelvra

@@ -5,6 +5,7 @@
 #include "common/DateText.h"
 #include "common/ScreenFrame.h"
 #include "common/UpperCaseField.h"
+#include "data/AuditTrail.h"
 #include "data/DataAccess.h"
 #include "setup/RegistrationModel.h"
 #include "setup/RegistrationQueries.h"
@@ -93,6 +94,13 @@ void TRegupd_form::update_btnClick()
     if (!OpenSql(view, companyRecord()))
         return;
     const bool exists = !AtEnd(view);
+    const CompanyRecord before = exists ? CompanyRecord{ReadField(view, "REG_NAME").asText(),
+                                                        ReadField(view, "ADDRESS1").asText(),
+                                                        ReadField(view, "ADDRESS2").asText(),
+                                                        ReadField(view, "CSZ").asText()}
+                                        : CompanyRecord{};
+    CompanyRecord after{exists ? before.name : input.name.trimmed(), m_ui->s2->text(),
+                        m_ui->s3->text(), m_ui->s4->text()};
     if (!exists) {
         if (!m_nameEntry) {
             m_context.dialogs.error(this, QStringLiteral("NOT ON FILE"));
@@ -116,10 +124,23 @@ void TRegupd_form::update_btnClick()
     WriteField(view, "ADDRESS2", m_ui->s3->text());
     WriteField(view, "CSZ", m_ui->s4->text());
     WriteField(view, "CHANGED", changeStamp(m_context.clock.now(), m_userId));
-    const SqlOutcome posted = PostRow(view);
+    bool posted = false;
+    const SqlOutcome recorded = m_context.audit.appendWith(
+        {m_userId, AuditEvent::companyRecordChanged,
+         companyChangeDetails(m_userId, exists ? &before : nullptr, after)},
+        [&] {
+            const SqlOutcome outcome = PostRow(view);
+            posted = outcome.ok();
+            return outcome;
+        });
     CloseSql(view);
-    if (!posted)
-        return; // silent, the fields as they are
+    if (!recorded) {
+        // A failed write stays silent, the fields as they are; a change refused for want of
+        // its audit row is said.
+        if (posted)
+            m_context.dialogs.error(this, auditNotWrittenText(recorded.error()));
+        return;
+    }
     if (!exists) {
         m_ui->s1->setText(input.name.trimmed());
         setNameEntry(false);

@@ -9,6 +9,7 @@
 #include "common/ScreenFrame.h"
 #include "common/SensorPickers.h"
 #include "common/UpperCaseField.h"
+#include "data/AuditTrail.h"
 #include "data/DataAccess.h"
 #include "setup/UserAccountsQueries.h"
 #include "ui_TUserupd_form.h"
@@ -20,6 +21,13 @@ namespace kelvra {
 namespace {
 
 constexpr int userNameLength = 30;
+
+UserRecord storedUser(const Dataset& row)
+{
+    return {ReadField(row, "USER_ID").asText(),         ReadField(row, "USER_NAME").asText(),
+            ReadField(row, "USER_PASSWORD").asText(),   ReadField(row, "ACCESS_LIST").asText(),
+            int(ReadField(row, "STATUS_FLAG").asInt()), int(ReadField(row, "OK_TO_SIGN").asInt())};
+}
 
 QStringList listLines(const QListWidget& list)
 {
@@ -272,16 +280,43 @@ bool TUserupd_form::passesChecks()
     return false;
 }
 
-void TUserupd_form::writeUser(Dataset& row)
+UserRecord TUserupd_form::typedUser() const
 {
     const UserInput typed = input();
-    WriteField(row, "USER_ID", typed.userId);
-    WriteField(row, "USER_NAME", typed.userName);
-    WriteField(row, "USER_PASSWORD", m_password.valueToStore(typed.password));
-    WriteField(row, "ACCESS_LIST", storedAccessList(typed.programs));
-    WriteField(row, "STATUS_FLAG", m_ui->s6->isChecked() ? -1 : 0);
-    WriteField(row, "OK_TO_SIGN", m_ui->s7->isChecked() ? -1 : 0);
+    return {typed.userId,
+            typed.userName,
+            m_password.valueToStore(typed.password),
+            storedAccessList(typed.programs),
+            m_ui->s6->isChecked() ? -1 : 0,
+            m_ui->s7->isChecked() ? -1 : 0};
+}
+
+void TUserupd_form::writeUser(Dataset& row, const UserRecord& user)
+{
+    WriteField(row, "USER_ID", user.userId);
+    WriteField(row, "USER_NAME", user.userName);
+    WriteField(row, "USER_PASSWORD", user.storedPassword);
+    WriteField(row, "ACCESS_LIST", user.accessList);
+    WriteField(row, "STATUS_FLAG", user.statusFlag);
+    WriteField(row, "OK_TO_SIGN", user.okToSign);
     WriteField(row, "CHANGED", changeStamp(m_context.clock.now(), m_userId));
+}
+
+SqlOutcome TUserupd_form::postRecorded(Dataset& row, const QString& event, const QString& details,
+                                       bool deleting)
+{
+    bool written = false;
+    const SqlOutcome recorded = m_context.audit.appendWith({m_userId, event, details}, [&] {
+        const SqlOutcome outcome = deleting ? DeleteRow(row) : PostRow(row);
+        written = outcome.ok();
+        return outcome;
+    });
+    CloseSql(row);
+    if (!recorded)
+        // The change went back with its audit row.
+        m_context.dialogs.error(this,
+                                written ? auditNotWrittenText(recorded.error()) : recorded.error());
+    return recorded;
 }
 
 bool TUserupd_form::openTypedUser()
@@ -307,14 +342,11 @@ void TUserupd_form::add_btnClick()
         m_ui->s1->setFocus();
         return;
     }
+    const UserRecord added = typedUser();
     AppendRow(view);
-    writeUser(view);
-    const SqlOutcome posted = PostRow(view);
-    CloseSql(view);
-    if (!posted) {
-        m_context.dialogs.error(this, posted.error());
+    writeUser(view, added);
+    if (!postRecorded(view, AuditEvent::userAdded, userAddedDetails(m_userId, added)))
         return;
-    }
     clearFields();
 }
 
@@ -330,12 +362,11 @@ void TUserupd_form::update_btnClick()
         m_ui->s1->setFocus();
         return;
     }
+    const UserRecord before = storedUser(view);
+    const UserRecord after = typedUser();
     EditRow(view);
-    writeUser(view);
-    const SqlOutcome posted = PostRow(view);
-    CloseSql(view);
-    if (!posted)
-        m_context.dialogs.error(this, posted.error());
+    writeUser(view, after);
+    (void)postRecorded(view, AuditEvent::userChanged, userChangedDetails(m_userId, before, after));
 }
 
 void TUserupd_form::delete_btnClick()
@@ -374,11 +405,9 @@ void TUserupd_form::delete_btnClick()
         return;
     }
     if (!AtEnd(view)) {
-        if (const SqlOutcome deleted = DeleteRow(view); !deleted) {
-            CloseSql(view);
-            m_context.dialogs.error(this, deleted.error());
+        if (!postRecorded(view, AuditEvent::userDeleted,
+                          userDeletedDetails(m_userId, storedUser(view)), true))
             return;
-        }
     }
     CloseSql(view);
     clearFields();

@@ -55,7 +55,12 @@ private:
     bool passesChecks();
     // The typed user's local row in df.AdoView; false (after the error box) when it cannot be read.
     bool openTypedUser();
-    void writeUser(class Dataset& row);
+    UserRecord typedUser() const;
+    void writeUser(class Dataset& row, const UserRecord& user);
+    // Posts (or deletes) the row and writes its audit row in one transaction; on failure
+    // nothing changed and the operator saw an error box.
+    SqlOutcome postRecorded(class Dataset& row, const QString& event, const QString& details,
+                            bool deleting = false);
 
     AppContext& m_context;
     std::unique_ptr<Ui::TUserupd_form> m_ui;

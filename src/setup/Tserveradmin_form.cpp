@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/ScreenFrame.h"
 #include "common/SensorPickers.h"
+#include "data/AuditTrail.h"
 #include "data/DataAccess.h"
 #include "data/Tds.h"
 #include "setup/ServerAdminModel.h"
@@ -66,17 +67,44 @@ void Tserveradmin_form::deleteClick()
     const Branch branch = m_context.ds.branch();
     if (branch == Branch::None)
         return;
+    if (!recordIntent(deletionIntentDetails(deleteOldDataCommand, department, first, last)))
+        return;
     // Each step is one transaction: a failed step leaves its rows as they were.
     SqlCommand mySqlCommand(m_context.ds.MyConnection1);
     SqlCommand& command = branch == Branch::Ado ? m_context.ds.ADOCommand : mySqlCommand;
+    QList<TableDeletion> tables;
     for (const DeletionStep& step : oldDataSteps(branch, department, first, last)) {
         QList<SqlStatement> statements;
         for (const DatedDeletion& deletion : step.statements)
             statements.append(branch == Branch::Ado ? deletion.adoDelete : deletion.mysql);
-        const SqlOutcome outcome = command.execInTransaction(statements);
+        QList<int> removed;
+        const SqlOutcome outcome = command.execInTransaction(statements, &removed);
+        for (qsizetype i = 0; i < statements.size(); ++i)
+            addTableDeletion(tables, statements[i].table(), removed.value(i),
+                             outcome ? QString() : outcome.error());
         if (!outcome && !step.failurePrefix.isEmpty())
             m_context.dialogs.plain(this, step.failurePrefix + outcome.error());
     }
+    recordResult(deletionResultDetails(deleteOldDataCommand, department, tables));
+}
+
+bool Tserveradmin_form::recordIntent(const QString& details)
+{
+    const SqlOutcome recorded = m_context.audit.append(
+        {m_context.session.userId(), AuditEvent::serverDeletionStarted, details});
+    // Nothing is deleted on the server unless the trail says it is about to be.
+    if (!recorded)
+        m_context.dialogs.error(this, auditNotWrittenText(recorded.error()));
+    return recorded.ok();
+}
+
+void Tserveradmin_form::recordResult(const QString& details)
+{
+    const SqlOutcome recorded = m_context.audit.append(
+        {m_context.session.userId(), AuditEvent::serverDeletionFinished, details});
+    if (!recorded)
+        m_context.dialogs.error(this,
+                                QStringLiteral("AUDIT TRAIL NOT WRITTEN\r\n") + recorded.error());
 }
 
 void Tserveradmin_form::exitclose()
@@ -107,13 +135,21 @@ void Tserveradmin_form::dropAllTables()
         return;
     if (m_context.ds.branch() != Branch::Ado)
         return;
+    // Every department's tables go.
+    const QString department = QStringLiteral("all");
+    if (!recordIntent(deletionIntentDetails(dropTablesCommand, department)))
+        return;
+    QList<TableDeletion> tables;
     for (const SqlStatement& drop : kelvra::dropAllTables()) {
         const SqlOutcome outcome = ExecSql(m_context.ds.ADOCommand, drop);
+        addTableDeletion(tables, drop.table(), 0, outcome ? QString() : outcome.error(), true);
         if (!outcome) {
+            recordResult(deletionResultDetails(dropTablesCommand, department, tables));
             m_context.dialogs.plain(this, QStringLiteral("ERROR DEL TABLES: ") + outcome.error());
             return;
         }
     }
+    recordResult(deletionResultDetails(dropTablesCommand, department, tables));
 }
 
 void Tserveradmin_form::deleteDepartment()
@@ -126,13 +162,21 @@ void Tserveradmin_form::deleteDepartment()
         return;
     }
     const Branch branch = m_context.ds.branch();
+    if (branch == Branch::None)
+        return;
+    if (!recordIntent(deletionIntentDetails(deleteDepartmentCommand, department)))
+        return;
+    QList<TableDeletion> tables;
     for (const SqlStatement& statement : allDepartmentData(branch, department)) {
         // Failures are silent; the next table is still cleared.
-        if (branch == Branch::Ado)
-            (void)m_context.ds.deleteRows({statement, {}});
-        else if (branch == Branch::MySql)
-            (void)m_context.ds.exec({{}, statement});
+        int removed = 0;
+        const BranchOutcome outcome = branch == Branch::Ado
+                                          ? m_context.ds.deleteRows({statement, {}}, &removed)
+                                          : m_context.ds.deleteRows({{}, statement}, &removed);
+        addTableDeletion(tables, statement.table(), removed,
+                         outcome.failed() ? outcome.error() : QString());
     }
+    recordResult(deletionResultDetails(deleteDepartmentCommand, department, tables));
 }
 
 bool Tserveradmin_form::eventFilter(QObject* watched, QEvent* event)

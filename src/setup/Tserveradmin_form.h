@@ -44,6 +44,10 @@ private:
     void formcreate();
     void dropAllTables();
     void deleteDepartment();
+    // The audit rows around a server deletion; false (after an error box) when the intent
+    // row cannot be written, and then nothing is deleted.
+    bool recordIntent(const QString& details);
+    void recordResult(const QString& details);
 
     AppContext& m_context;
     std::unique_ptr<Ui::Tserveradmin_form> m_ui;

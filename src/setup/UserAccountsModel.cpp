@@ -95,4 +95,74 @@ QString PasswordBox::valueToStore(const QString& boxText) const
     return hashPassword(boxText);
 }
 
+namespace {
+
+QString yesNo(int flag)
+{
+    return flag != 0 ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+QString quotedText(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString accessText(const QString& stored)
+{
+    return parseAccessList(stored).join(QStringLiteral(", "));
+}
+
+QString whoAndWhom(const QString& by, const QString& userId)
+{
+    return QStringLiteral("by %1; user ID %2").arg(by, userId);
+}
+
+} // namespace
+
+QString userAddedDetails(const QString& by, const UserRecord& added)
+{
+    return whoAndWhom(by, added.userId) +
+           QStringLiteral("; USER_NAME %1; ACCESS_LIST %2; STATUS_FLAG %3; OK_TO_SIGN %4")
+               .arg(quotedText(added.userName), accessText(added.accessList),
+                    yesNo(added.statusFlag), yesNo(added.okToSign));
+}
+
+QString userChangedDetails(const QString& by, const UserRecord& before, const UserRecord& after)
+{
+    QStringList changes;
+    if (before.userName != after.userName)
+        changes << QStringLiteral("USER_NAME %1 -> %2")
+                       .arg(quotedText(before.userName), quotedText(after.userName));
+    if (before.storedPassword != after.storedPassword)
+        changes << QStringLiteral("USER_PASSWORD");
+    const QStringList oldAccess = parseAccessList(before.accessList);
+    const QStringList newAccess = parseAccessList(after.accessList);
+    if (oldAccess != newAccess) {
+        QStringList steps;
+        for (const QString& name : newAccess)
+            if (!oldAccess.contains(name))
+                steps << QStringLiteral("+") + name;
+        for (const QString& name : oldAccess)
+            if (!newAccess.contains(name))
+                steps << QStringLiteral("-") + name;
+        if (steps.isEmpty())
+            steps << QStringLiteral("reordered");
+        changes << QStringLiteral("ACCESS_LIST ") + steps.join(QStringLiteral(", "));
+    }
+    if ((before.statusFlag != 0) != (after.statusFlag != 0))
+        changes << QStringLiteral("STATUS_FLAG %1 -> %2")
+                       .arg(yesNo(before.statusFlag), yesNo(after.statusFlag));
+    if ((before.okToSign != 0) != (after.okToSign != 0))
+        changes << QStringLiteral("OK_TO_SIGN %1 -> %2")
+                       .arg(yesNo(before.okToSign), yesNo(after.okToSign));
+    return whoAndWhom(by, after.userId) + QStringLiteral("; changed: ") +
+           (changes.isEmpty() ? QStringLiteral("nothing") : changes.join(QStringLiteral("; ")));
+}
+
+QString userDeletedDetails(const QString& by, const UserRecord& deleted)
+{
+    return whoAndWhom(by, deleted.userId) +
+           QStringLiteral("; USER_NAME %1").arg(quotedText(deleted.userName));
+}
+
 } // namespace kelvra

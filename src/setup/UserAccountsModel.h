@@ -76,4 +76,21 @@ private:
     bool m_edited = false;
 };
 
+// A program user's row as the audit trail compares it.
+struct UserRecord
+{
+    QString userId;
+    QString userName;
+    QString storedPassword; // compared only, never written into a detail
+    QString accessList;     // as stored
+    int statusFlag = 0;
+    int okToSign = 0;
+};
+
+// The details of the audit rows of Add, Update and Delete: who, whom and which fields
+// changed (a password only as "USER_PASSWORD", never its value or hash).
+QString userAddedDetails(const QString& by, const UserRecord& added);
+QString userChangedDetails(const QString& by, const UserRecord& before, const UserRecord& after);
+QString userDeletedDetails(const QString& by, const UserRecord& deleted);
+
 } // namespace kelvra

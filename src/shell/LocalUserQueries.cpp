@@ -75,6 +75,14 @@ SqlOutcome markSignedOff(Tdf& df, const QString& userId)
     return setLogIn(df, userId, 0);
 }
 
+bool hasNoLocalUsers(Tdf& df)
+{
+    Dataset& view = df.AdoView;
+    const bool empty = OpenSql(view, SqlStatement(" Select USER_ID from USERS")) && AtEnd(view);
+    CloseSql(view);
+    return empty;
+}
+
 FirstAdministrator addFirstAdministrator(Tdf& df, const QString& userId,
                                          const QString& storedPassword, const QString& changed)
 {

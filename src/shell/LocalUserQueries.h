@@ -31,6 +31,9 @@ SqlOutcome storePassword(Tdf& df, const QString& userId, const QString& storedPa
 SqlOutcome markSignedOn(Tdf& df, const QString& userId);
 SqlOutcome markSignedOff(Tdf& df, const QString& userId);
 
+// True when the local user table holds no row at all (false when it cannot be read).
+bool hasNoLocalUsers(Tdf& df);
+
 enum class FirstAdministrator
 {
     Failed,   // the table could not be read or the row not stored

@@ -1,5 +1,6 @@
 #include "shell/ServerConfig.h"
 
+#include "data/AuditTrail.h"
 #include "data/DataAccess.h"
 #include "data/DbLink.h"
 #include "data/OdbcInfo.h"
@@ -95,12 +96,22 @@ std::optional<StoredServerSettings> readServerPanel(Tdf& df)
     return stored;
 }
 
-ServerPanelSave saveServerPanel(Tdf& df, const ServerSettings& typed, const QString& signedOnUser,
-                                const QDateTime& now)
+ServerPanelSave saveServerPanel(Tdf& df, AuditTrail& audit, const ServerSettings& typed,
+                                const QString& signedOnUser, const QDateTime& now)
 {
     if (typed.type == chooseDatabaseType)
-        return {QStringLiteral("Choose a Database Type!"), false};
-    return {QString(), saveServerSettings(df, typed, signedOnUser, now).ok()};
+        return {QStringLiteral("Choose a Database Type!"), false, {}};
+    bool stored = false;
+    const SqlOutcome recorded = audit.appendWith(
+        {signedOnUser, AuditEvent::serverSettingsSaved, serverSettingsDetails(typed)}, [&] {
+            const SqlOutcome outcome = saveServerSettings(df, typed, signedOnUser, now);
+            stored = outcome.ok();
+            return outcome;
+        });
+    if (recorded)
+        return {QString(), true, {}};
+    // A failed write stays silent; a save refused for want of its audit row is said.
+    return {QString(), false, stored ? recorded.error() : QString()};
 }
 
 SaveButtonChange testServerConnection(const ServerSettings& typed, const QString& installedCompany,

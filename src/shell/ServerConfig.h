@@ -10,6 +10,7 @@
 
 namespace kelvra {
 
+class AuditTrail;
 class Tdf;
 
 // The type text of the panel before a type is chosen; Save refuses it.
@@ -34,13 +35,16 @@ struct StoredServerSettings
 std::optional<StoredServerSettings> readServerPanel(Tdf& df);
 
 // Stores the typed values. A refusal has its message; a failure while writing is silent.
+// The settings are stored only together with their audit row; when that row cannot be
+// written nothing is stored and `auditFailure` says why.
 struct ServerPanelSave
 {
     QString refusal;
     bool stored = false;
+    QString auditFailure;
 };
-ServerPanelSave saveServerPanel(Tdf& df, const ServerSettings& typed, const QString& signedOnUser,
-                                const QDateTime& now);
+ServerPanelSave saveServerPanel(Tdf& df, AuditTrail& audit, const ServerSettings& typed,
+                                const QString& signedOnUser, const QDateTime& now);
 
 struct PanelMessage
 {

@@ -1,6 +1,8 @@
 #include "shell/ServerConfigPanel.h"
 
 #include "common/PasswordEcho.h"
+#include "data/AuditTrail.h"
+#include "data/ServerSettingsStore.h"
 #include "shell/MainLayout.h"
 #include "shell/ServerConfig.h"
 
@@ -110,16 +112,34 @@ void ServerConfigPanel::ComboBox1Change()
 void ServerConfigPanel::Test_Server()
 {
     m_context.session.StampActivity();
+    const ServerSettings typed = typedValues();
+    QStringList told;
+    bool recorded = false;
+    // The test is recorded with what it told, before the save that a success runs.
+    auto record = [&] {
+        if (recorded)
+            return;
+        recorded = true;
+        (void)m_context.audit.append({m_context.session.userId(), AuditEvent::serverSettingsTested,
+                                      serverSettingsDetails(typed) + QStringLiteral("; result: ") +
+                                          told.join(QStringLiteral(" / "))});
+    };
     const ServerTestHooks hooks{.tell =
-                                    [this](const PanelMessage& message) {
+                                    [this, &told](const PanelMessage& message) {
+                                        told << message.text;
                                         if (message.error)
                                             m_context.dialogs.error(m_panel.window(), message.text);
                                         else
                                             m_context.dialogs.plain(m_panel.window(), message.text);
                                     },
-                                .save = [this] { Save_Server(); }};
+                                .save =
+                                    [this, &record] {
+                                        record();
+                                        Save_Server();
+                                    }};
     const SaveButtonChange change =
-        testServerConnection(typedValues(), m_context.ds.InstalledCompanyName, m_timeouts, hooks);
+        testServerConnection(typed, m_context.ds.InstalledCompanyName, m_timeouts, hooks);
+    record();
     if (change != SaveButtonChange::Unchanged)
         m_save->setEnabled(change == SaveButtonChange::Enable);
 }
@@ -127,10 +147,13 @@ void ServerConfigPanel::Test_Server()
 void ServerConfigPanel::Save_Server()
 {
     m_context.session.StampActivity();
-    const ServerPanelSave saved = saveServerPanel(
-        m_context.df, typedValues(), m_context.session.userId(), m_context.clock.now());
+    const ServerPanelSave saved =
+        saveServerPanel(m_context.df, m_context.audit, typedValues(), m_context.session.userId(),
+                        m_context.clock.now());
     if (!saved.refusal.isEmpty())
         m_context.dialogs.error(m_panel.window(), saved.refusal);
+    else if (!saved.auditFailure.isEmpty())
+        m_context.dialogs.error(m_panel.window(), auditNotWrittenText(saved.auditFailure));
     else if (saved.stored)
         Server_Setup();
 }

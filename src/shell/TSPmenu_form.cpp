@@ -4,6 +4,7 @@
 #include "common/DateText.h"
 #include "common/UpperCaseField.h"
 #include "data/PasswordHash.h"
+#include "data/SignOnLockout.h"
 #include "shell/LocalUserQueries.h"
 #include "shell/MainLayout.h"
 #include "shell/MenuCatalog.h"
@@ -218,8 +219,15 @@ bool TSPmenu_form::checkAccess(const QString& accessName)
 {
     if (m_context.session.hasAccess(accessName))
         return true;
+    recordRefusal(accessName);
     m_context.dialogs.error(this, notAuthorized);
     return false;
+}
+
+void TSPmenu_form::recordRefusal(const QString& what)
+{
+    // A refusal is recorded as well as can be; it is never held up by the trail.
+    (void)m_context.audit.append({m_context.session.userId(), AuditEvent::menuAccessRefused, what});
 }
 
 QWidget* TSPmenu_form::createScreen(ScreenId id)
@@ -279,6 +287,7 @@ void TSPmenu_form::DailySignout1Click()
     if (!checkAccess(AccessName::DailySignOut))
         return;
     if (m_context.session.okToSign() == 0) {
+        recordRefusal(AccessName::DailySignOut + QStringLiteral(": not authorized to sign"));
         m_context.dialogs.error(this, notAuthorizedToSign);
         return;
     }
@@ -410,10 +419,13 @@ void TSPmenu_form::AmbrixEXITClick()
     close();
 }
 
-void TSPmenu_form::markSignedOff()
+void TSPmenu_form::markSignedOff(const QString& how)
 {
     // Failures are ignored: the program ends or signs off whatever the local table says.
-    (void)kelvra::markSignedOff(m_context.df, m_context.session.userId());
+    const QString userId = m_context.session.userId();
+    if (!m_context.audit.appendWith({userId, AuditEvent::signedOff, how},
+                                    [&] { return kelvra::markSignedOff(m_context.df, userId); }))
+        (void)kelvra::markSignedOff(m_context.df, userId);
     m_context.session.setSignedOn(false);
 }
 
@@ -428,7 +440,7 @@ void TSPmenu_form::closeEvent(QCloseEvent* event)
                 event->ignore();
                 return;
             }
-            markSignedOff();
+            markSignedOff(QStringLiteral("exit"));
         }
     }
     m_logOutTimer->stop();
@@ -538,6 +550,15 @@ void TSPmenu_form::attemptSignOn()
         m_ui->user_pwd->setFocus();
         return;
     }
+    SignOnGuard guard(m_context.df, m_context.audit, m_context.clock);
+    // The first administrator's bootstrap is never locked out.
+    const bool bootstrap =
+        userId == bootstrapWord && password == bootstrapWord && hasNoLocalUsers(m_context.df);
+    if (!bootstrap && guard.refuseIfLocked(userId)) {
+        m_context.dialogs.error(this, accountLockedText);
+        m_ui->user_id->setFocus();
+        return;
+    }
     // The row is found by its ID alone; the password is checked here against its hash.
     LocalUser user;
     if (!findLocalUser(m_context.df, userId, user))
@@ -545,7 +566,7 @@ void TSPmenu_form::attemptSignOn()
     const PasswordCheck check =
         user.found ? checkPassword(password, user.storedPassword) : PasswordCheck{};
     if (!check.matches) {
-        signOnFirstAdministrator(userId, password);
+        signOnFirstAdministrator(userId, password, user.found);
         return;
     }
     // An older plain password, or a hash weaker than the ones written now, is replaced.
@@ -553,6 +574,8 @@ void TSPmenu_form::attemptSignOn()
         user.storedPassword.section(QLatin1Char('$'), 1, 1).toInt() < m_hashIterations)
         (void)storePassword(m_context.df, userId, hashPassword(password, m_hashIterations));
     if (user.statusFlag == 0) {
+        // The password was right: not a failure that counts towards a lock.
+        guard.failed(userId, QStringLiteral("user not active"), false);
         m_context.dialogs.error(this, QStringLiteral("USER NOT ACTIVE"));
         m_ui->user_id->setFocus();
         return;
@@ -562,6 +585,13 @@ void TSPmenu_form::attemptSignOn()
     if (!alive)
         return;
     if (password.size() < minimumPasswordLength) {
+        if (!m_context.audit.appendWith(
+                {userId, AuditEvent::forcedPasswordChange,
+                 QStringLiteral("user ID %1; password shorter than %2 characters")
+                     .arg(userId)
+                     .arg(minimumPasswordLength)},
+                [&] { return clearSignOnFailures(m_context.df, userId); }))
+            (void)clearSignOnFailures(m_context.df, userId);
         demandNewPassword();
         return;
     }
@@ -583,7 +613,8 @@ void TSPmenu_form::demandNewPassword()
 
 void TSPmenu_form::startSession(const QString& userId, const QString& password)
 {
-    (void)markSignedOn(m_context.df, userId);
+    SignOnGuard guard(m_context.df, m_context.audit, m_context.clock);
+    (void)guard.succeeded(userId, {}, [&] { return markSignedOn(m_context.df, userId); });
     Session& session = m_context.session;
     session.setSignedOn(true);
     session.setUserId(userId);
@@ -603,20 +634,43 @@ void TSPmenu_form::startSession(const QString& userId, const QString& password)
     m_logOutTimer->start();
 }
 
-void TSPmenu_form::signOnFirstAdministrator(const QString& userId, const QString& password)
+void TSPmenu_form::refuseCombination(const QString& userId, bool known)
+{
+    SignOnGuard guard(m_context.df, m_context.audit, m_context.clock);
+    guard.failed(userId,
+                 known ? QStringLiteral("wrong password") : QStringLiteral("unknown user ID"));
+    m_context.dialogs.error(this, invalidCombination);
+    m_ui->user_id->setFocus();
+}
+
+void TSPmenu_form::signOnFirstAdministrator(const QString& userId, const QString& password,
+                                            bool known)
 {
     if (userId != bootstrapWord || password != bootstrapWord) {
-        m_context.dialogs.error(this, invalidCombination);
-        m_ui->user_id->setFocus();
+        refuseCombination(userId, known);
         return;
     }
-    const FirstAdministrator added = addFirstAdministrator(
-        m_context.df, userId, hashPassword(password), changeStamp(m_context.clock.now(), userId));
+    FirstAdministrator added = FirstAdministrator::Failed;
+    // The new administrator's row and its audit row go together; failures of the bootstrap
+    // word before it do not lock the administrator out.
+    const SqlOutcome recorded = m_context.audit.appendWith(
+        {userId, AuditEvent::userAdded,
+         QStringLiteral("by %1; user ID %1; first administrator (bootstrap sign-on)").arg(userId)},
+        [&] {
+            added = addFirstAdministrator(m_context.df, userId, hashPassword(password),
+                                          changeStamp(m_context.clock.now(), userId));
+            if (added != FirstAdministrator::Added)
+                return SqlOutcome::failure(QStringLiteral("not added"));
+            return clearSignOnFailures(m_context.df, userId);
+        });
     if (added == FirstAdministrator::Failed)
         return;
     if (added == FirstAdministrator::NotEmpty) {
-        m_context.dialogs.error(this, invalidCombination);
-        m_ui->user_id->setFocus();
+        refuseCombination(userId, known);
+        return;
+    }
+    if (!recorded) {
+        m_context.dialogs.error(this, auditNotWrittenText(recorded.error()));
         return;
     }
     const QPointer<TSPmenu_form> alive(this);
@@ -669,10 +723,21 @@ void TSPmenu_form::update_btnClick()
         m_ui->pwd1->setFocus();
         return;
     }
-    if (!storePassword(m_context.df, userId, hashPassword(newPassword, m_hashIterations),
-                       changeStamp(m_context.clock.now(), userId))) {
+    bool stored = false;
+    const SqlOutcome recorded = m_context.audit.appendWith(
+        {userId, AuditEvent::passwordChanged, QStringLiteral("user ID ") + userId}, [&] {
+            const SqlOutcome outcome =
+                storePassword(m_context.df, userId, hashPassword(newPassword, m_hashIterations),
+                              changeStamp(m_context.clock.now(), userId));
+            stored = outcome.ok();
+            return outcome;
+        });
+    if (!recorded) {
         // Never report a change that was not stored.
-        m_context.dialogs.plain(this, QStringLiteral("Error Occured"));
+        if (stored)
+            m_context.dialogs.error(this, auditNotWrittenText(recorded.error()));
+        else
+            m_context.dialogs.plain(this, QStringLiteral("Error Occured"));
         m_ui->chapwd_panel->hide();
         return;
     }
@@ -691,6 +756,9 @@ void TSPmenu_form::update_btnClick()
 void TSPmenu_form::restartAfterPasswordChange()
 {
     // LOG_IN stays as it is: the user is not marked signed off.
+    // A forced change comes before any session: the ID is the one signed on with.
+    (void)m_context.audit.append({m_ui->user_id->text(), AuditEvent::signedOff,
+                                  QStringLiteral("restart after password change")});
     m_context.session.setSignedOn(false);
     m_logOutTimer->stop();
     close();
@@ -712,7 +780,10 @@ void TSPmenu_form::log_out_timerTimer()
         return;
     m_logOutTimer->stop();
     // A failed mark never keeps the program open.
-    (void)kelvra::markSignedOff(m_context.df, m_context.session.userId());
+    const QString userId = m_context.session.userId();
+    if (!m_context.audit.appendWith({userId, AuditEvent::signedOff, QStringLiteral("inactivity")},
+                                    [&] { return kelvra::markSignedOff(m_context.df, userId); }))
+        (void)kelvra::markSignedOff(m_context.df, userId);
     const QPointer<TSPmenu_form> alive(this);
     QCoreApplication::processEvents();
     if (!alive)

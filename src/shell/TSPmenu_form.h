@@ -51,8 +51,9 @@ public:
     static QString manualFolder();
     static QString manualPath();
 
-    // Marks the signed-on user signed off in the local user table; failures are ignored.
-    void markSignedOff();
+    // Marks the signed-on user signed off in the local user table and records `how` the
+    // session ended; failures are ignored.
+    void markSignedOff(const QString& how);
 
     void showInstance() override;
     void restoreApplication() override;
@@ -101,7 +102,9 @@ private:
     QWidget* createScreen(kelvra::ScreenId id);
     void prepareSignOn();
     void attemptSignOn();
-    void signOnFirstAdministrator(const QString& userId, const QString& password);
+    void signOnFirstAdministrator(const QString& userId, const QString& password, bool known);
+    void refuseCombination(const QString& userId, bool known);
+    void recordRefusal(const QString& what);
     void demandNewPassword();
     void startSession(const QString& userId, const QString& password);
     void restartAfterPasswordChange();

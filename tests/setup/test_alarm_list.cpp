@@ -78,8 +78,8 @@ class TestAlarmList : public QObject
         }
         static AppContext withPause(const AppContext& from, Pause& pause)
         {
-            AppContext context{from.dialogs, from.clock, pause,   from.screen,
-                               from.desktop, from.df,    from.ds, from.session};
+            AppContext context{from.dialogs, from.clock, pause,        from.screen, from.desktop,
+                               from.df,      from.ds,    from.session, from.audit};
             context.formats = from.formats;
             return context;
         }

@@ -2,6 +2,7 @@
 #include "data/DataAccess.h"
 #include "setup/SetupHarness.h"
 #include "setup/TRegupd_form.h"
+#include "support/AuditLines.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -240,6 +241,46 @@ private slots:
         QVERIFY(s.services.dialogs.boxes().isEmpty());
         QVERIFY(s.edit("s1")->isReadOnly());
         QCOMPARE(s.edit("s2")->text(), QString("12 HARBOUR ROAD"));
+    }
+
+    void companyRecordChangesAreRecorded()
+    {
+        Screen s(false);
+        s.window.FormActivate();
+        s.edit("s1")->setText("NORTHWIND CLINIC");
+        s.edit("s2")->setText("12 HARBOUR ROAD");
+        s.edit("s3")->setText("PORTSMOUTH, NH 03801");
+        s.window.update_btnClick();
+        s.window.view_btnClick();
+        s.edit("s3")->setText("DOVER, NH 03820");
+        s.window.update_btnClick();
+        QCOMPARE(test::auditLines(s.services.audit),
+                 (QStringList{
+                     "ADMIN | COMPANY RECORD CHANGED | by ADMIN; first record; changed: REG_NAME "
+                     "\"\" -> \"NORTHWIND CLINIC\"; ADDRESS1 \"\" -> \"12 HARBOUR ROAD\"; "
+                     "ADDRESS2 \"\" -> \"PORTSMOUTH, NH 03801\"",
+                     "ADMIN | COMPANY RECORD CHANGED | by ADMIN; record updated; changed: ADDRESS2 "
+                     "\"PORTSMOUTH, NH 03801\" -> \"DOVER, NH 03820\"",
+                 }));
+    }
+
+    void aSaveWithoutItsAuditRowChangesNothing()
+    {
+        Screen s(true);
+        s.window.FormActivate();
+        QVERIFY(test::refuseAuditRows(s.df));
+        s.edit("s2")->setText("7 O'NEIL STREET");
+        s.window.update_btnClick();
+        QCOMPARE(s.services.dialogs.boxes().size(), 1);
+        QCOMPARE(s.services.dialogs.boxes().first().kind, DialogKind::Error);
+        QVERIFY(s.services.dialogs.texts().first().startsWith(
+            "AUDIT TRAIL NOT WRITTEN - NOTHING CHANGED\r\n"));
+        const Record stored = storedRecord(s.path);
+        QCOMPARE(stored.address1, QString("12 HARBOUR ROAD"));
+        QCOMPARE(stored.changed, QString("01/02/2026 08:30 OLD"));
+        // The fields keep what was typed.
+        QCOMPARE(s.edit("s2")->text(), QString("7 O'NEIL STREET"));
+        QVERIFY(test::auditLines(s.services.audit).isEmpty());
     }
 
     void typingIsLimitedToFortyCharacters()

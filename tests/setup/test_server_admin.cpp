@@ -2,6 +2,7 @@
 #include "setup/ServerAdminModel.h"
 #include "setup/SetupHarness.h"
 #include "setup/Tserveradmin_form.h"
+#include "support/AuditLines.h"
 #include "support/ScreenTest.h"
 #include "support/TestInstallation.h"
 
@@ -488,6 +489,98 @@ private slots:
                 it.value() = 0;
         QCOMPARE(everyCount(db), expected);
         QCOMPARE(countRows(db, "SELECT COUNT(*) FROM REG"), 1);
+    }
+
+    // ---- the audit trail around every deletion
+
+    void deletionsAreRecordedBeforeAndAfter_data() { test::addBranchRows(); }
+    void deletionsAreRecordedBeforeAndAfter()
+    {
+        QFETCH(QString, way);
+        arrangeServer();
+        auto s = screen(way);
+        s->pick("LAB", QDate(2023, 12, 15), QDate(2024, 1, 15));
+        s->window.deleteClick();
+        s->depart()->setCurrentIndex(s->depart()->findText("PHARMACY"));
+        QTest::keyClick(&s->window, '*');
+        QCOMPARE(test::auditLines(s->services.audit),
+                 (QStringList{
+                     "ADMIN | SERVER DELETION STARTED | command delete old data; department LAB; "
+                     "from 20231215 to 20240115",
+                     "ADMIN | SERVER DELETION FINISHED | command delete old data; department LAB; "
+                     "OBSERVATIONS 4 rows removed; CALL_EVENT 4 rows removed; ACTIVITY 4 rows "
+                     "removed",
+                     "ADMIN | SERVER DELETION STARTED | command * (delete all data of a "
+                     "department); department PHARMACY",
+                     "ADMIN | SERVER DELETION FINISHED | command * (delete all data of a "
+                     "department); department PHARMACY; OBSERVATIONS 11 rows removed; CALL_EVENT "
+                     "11 rows removed; ACTIVITY 11 rows removed; " +
+                         // Each branch clears the tables in its own order.
+                         QString(way == "mySQL" ? "SENSORS 2 rows removed; USERS 1 rows removed; "
+                                                  "CALLLIST 1 rows removed"
+                                                : "CALLLIST 1 rows removed; SENSORS 2 rows "
+                                                  "removed; USERS 1 rows removed") +
+                         "; REG 1 rows removed",
+                 }));
+        QVERIFY(s->services.audit.verify().intact);
+    }
+
+    void aFailedDeletionIsRecordedWithItsError_data() { test::addBranchRows(); }
+    void aFailedDeletionIsRecordedWithItsError()
+    {
+        QFETCH(QString, way);
+        arrangeServer();
+        dropTable("ACTIVITY");
+        auto s = screen(way);
+        s->pick("LAB", QDate(2024, 1, 1), QDate(2024, 3, 31));
+        s->window.deleteClick();
+        const QString result = test::auditLines(s->services.audit).last();
+        QVERIFY2(result.startsWith("ADMIN | SERVER DELETION FINISHED | command delete old data; "
+                                   "department LAB; OBSERVATIONS 5 rows removed; CALL_EVENT 5 "
+                                   "rows removed; ACTIVITY 0 rows removed, error: "),
+                 qPrintable(result));
+        QVERIFY(result.size() > 180);
+    }
+
+    void plusIsRecordedWithTheTablesDropped()
+    {
+        arrangeServer();
+        dropTable("USERS");
+        auto s = screen("ODBC driver name");
+        s->dialogs().answerNext(DialogAnswer::Ok);
+        QTest::keyClick(&s->window, '+');
+        const QStringList lines = test::auditLines(s->services.audit);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QString("ADMIN | SERVER DELETION STARTED | command + (drop all "
+                                   "tables); department all"));
+        QVERIFY2(lines[1].startsWith("ADMIN | SERVER DELETION FINISHED | command + (drop all "
+                                     "tables); department all; SENSORS dropped; ACTIVITY dropped; "
+                                     "OBSERVATIONS dropped; REG dropped; USERS 0 rows removed, "
+                                     "error: "),
+                 qPrintable(lines[1]));
+    }
+
+    void nothingIsDeletedWhenTheIntentCannotBeRecorded_data() { test::addBranchRows(); }
+    void nothingIsDeletedWhenTheIntentCannotBeRecorded()
+    {
+        QFETCH(QString, way);
+        arrangeServer();
+        QSqlDatabase db = check();
+        const QMap<QString, int> before = everyCount(db);
+        auto s = screen(way);
+        QVERIFY(test::refuseAuditRows(s->installation->df));
+        s->pick("LAB", QDate(2023, 1, 1), QDate(2025, 12, 31));
+        s->window.deleteClick();
+        s->dialogs().answerNext(DialogAnswer::Ok);
+        QTest::keyClick(&s->window, '*');
+        const auto& boxes = s->dialogs().boxes();
+        QCOMPARE(boxes.size(), 4);
+        for (int i : {1, 3}) {
+            QCOMPARE(int(boxes[i].kind), int(DialogKind::Error));
+            QVERIFY2(boxes[i].text.startsWith("AUDIT TRAIL NOT WRITTEN - NOTHING CHANGED\r\n"),
+                     qPrintable(boxes[i].text));
+        }
+        QCOMPARE(everyCount(db), before);
     }
 };
 

@@ -195,6 +195,31 @@ private slots:
         QFETCH(QString, picker);
         QCOMPARE(pickerDateFormat(shortDate), picker);
     }
+
+    // The per-year statements of one table add up to one entry; its first error stays.
+    void deletionResultsAddUpPerTable()
+    {
+        QList<TableDeletion> tables;
+        addTableDeletion(tables, "Observations", 3, {});
+        addTableDeletion(tables, "CALL_EVENT", 2, {});
+        addTableDeletion(tables, "call_event", 4, {});
+        addTableDeletion(tables, "CALL_EVENT", -1, "first");
+        addTableDeletion(tables, "CALL_EVENT", 0, "second");
+        QCOMPARE(deletionResultDetails(deleteOldDataCommand, "LAB", tables),
+                 QString("command delete old data; department LAB; OBSERVATIONS 3 rows removed; "
+                         "CALL_EVENT 6 rows removed, error: first"));
+        QCOMPARE(deletionResultDetails(deleteDepartmentCommand, "LAB", {}),
+                 QString("command * (delete all data of a department); department LAB; nothing "
+                         "run"));
+        QList<TableDeletion> dropped;
+        addTableDeletion(dropped, "SENSORS", 0, {}, true);
+        addTableDeletion(dropped, "REG", 0, "no such table", true);
+        QCOMPARE(deletionResultDetails(dropTablesCommand, "all", dropped),
+                 QString("command + (drop all tables); department all; SENSORS dropped; REG 0 "
+                         "rows removed, error: no such table"));
+        QCOMPARE(deletionIntentDetails(deleteOldDataCommand, "LAB", {2024, 1, 1}, {2024, 3, 31}),
+                 QString("command delete old data; department LAB; from 20240101 to 20240331"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServerAdminRules)

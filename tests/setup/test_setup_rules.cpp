@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(kelvra::UserRecord)
+
 using namespace kelvra;
 
 class TestSetupRules : public QObject
@@ -168,6 +170,49 @@ private slots:
         // A user stored without a password shows an empty box.
         QCOMPARE(box.viewed(""), QString());
         QVERIFY(!box.holdsStoredPassword());
+    }
+
+    void userChangeDetailsNameOnlyWhatChanged_data()
+    {
+        QTest::addColumn<UserRecord>("after");
+        QTest::addColumn<QString>("changes");
+        const UserRecord before{
+            "ANN", "ANN EXAMPLE", "pbkdf2-sha256$1$a$b", "HOURLY LOGS\r\nMONTHLY LOGS\r\n", -1, 0};
+        UserRecord same = before;
+        QTest::newRow("nothing") << same << "nothing";
+        UserRecord reordered = before;
+        reordered.accessList = "MONTHLY LOGS\r\nHOURLY LOGS\r\n";
+        QTest::newRow("access reordered") << reordered << "ACCESS_LIST reordered";
+        UserRecord password = before;
+        password.storedPassword = "pbkdf2-sha256$1$c$d";
+        QTest::newRow("password, never its hash") << password << "USER_PASSWORD";
+        UserRecord flags = before;
+        flags.statusFlag = 1; // any non-zero value is yes
+        flags.okToSign = -1;
+        QTest::newRow("flags") << flags << "OK_TO_SIGN no -> yes";
+        UserRecord status = before;
+        status.statusFlag = 0;
+        QTest::newRow("status") << status << "STATUS_FLAG yes -> no";
+    }
+
+    void userChangeDetailsNameOnlyWhatChanged()
+    {
+        QFETCH(UserRecord, after);
+        QFETCH(QString, changes);
+        const UserRecord before{
+            "ANN", "ANN EXAMPLE", "pbkdf2-sha256$1$a$b", "HOURLY LOGS\r\nMONTHLY LOGS\r\n", -1, 0};
+        QCOMPARE(userChangedDetails("SP", before, after),
+                 "by SP; user ID ANN; changed: " + changes);
+    }
+
+    void companyChangeDetailsGiveOldAndNewTexts()
+    {
+        const CompanyRecord before{"ACME", "1 ROAD", "TOWN", ""};
+        QCOMPARE(companyChangeDetails("SP", &before, {"ACME", "1 ROAD", "CITY", "555"}),
+                 QString("by SP; record updated; changed: ADDRESS2 \"TOWN\" -> \"CITY\"; CSZ \"\" "
+                         "-> \"555\""));
+        QCOMPARE(companyChangeDetails("SP", &before, before),
+                 QString("by SP; record updated; changed: nothing"));
     }
 };
 

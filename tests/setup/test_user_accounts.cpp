@@ -3,6 +3,7 @@
 #include "data/PasswordHash.h"
 #include "setup/SetupHarness.h"
 #include "setup/TUserupd_form.h"
+#include "support/AuditLines.h"
 #include "support/ScreenTest.h"
 #include "support/TestInstallation.h"
 
@@ -414,6 +415,83 @@ private slots:
         s->window.update_btnClick();
         QCOMPARE(s->dialogs().texts(), QStringList{"NOT ON FILE"});
         QVERIFY(!s->stored("NOBODY").exists);
+    }
+
+    void userChangesAreRecordedWithTheirFields()
+    {
+        auto s = programUsersScreen();
+        s->edit("s1")->setText("O'NEIL");
+        s->window.view_btnClick();
+        s->combo("s2")->setEditText("PATRICIA O'NEIL");
+        s->get<QCheckBox>("s7")->setChecked(true);
+        s->programs()->clear();
+        s->programs()->addItems({"HOURLY LOGS", "MONTHLY LOGS"});
+        s->edit("s3")->selectAll();
+        QTest::keyClicks(s->edit("s3"), "newsecret");
+        s->window.update_btnClick();
+        // Saved again unchanged.
+        s->window.view_btnClick();
+        s->window.update_btnClick();
+        s->dialogs().answerNext(DialogAnswer::No);
+        s->window.delete_btnClick();
+        QCOMPARE(s->dialogs().texts(), QStringList{"CANCEL DELETE?"});
+        const QStringList lines = test::auditLines(s->services.audit);
+        QCOMPARE(lines,
+                 (QStringList{
+                     "ADMIN | PROGRAM USER ADDED | by ADMIN; user ID O'NEIL; USER_NAME \"PAT "
+                     "O'NEIL\"; ACCESS_LIST HOURLY LOGS, DAILY SIGN OUT; STATUS_FLAG yes; "
+                     "OK_TO_SIGN no",
+                     "ADMIN | PROGRAM USER CHANGED | by ADMIN; user ID O'NEIL; changed: USER_NAME "
+                     "\"PAT O'NEIL\" -> \"PATRICIA O'NEIL\"; USER_PASSWORD; ACCESS_LIST +MONTHLY "
+                     "LOGS, -DAILY SIGN OUT; OK_TO_SIGN no -> yes",
+                     "ADMIN | PROGRAM USER CHANGED | by ADMIN; user ID O'NEIL; changed: nothing",
+                     "ADMIN | PROGRAM USER DELETED | by ADMIN; user ID O'NEIL; USER_NAME "
+                     "\"PATRICIA O'NEIL\"",
+                 }));
+        QVERIFY(!lines.join('\n').contains("SECRET"));
+        QVERIFY(!lines.join('\n').contains("pbkdf2"));
+        QVERIFY(s->services.audit.verify().intact);
+    }
+
+    void aUserChangeWithoutItsAuditRowChangesNothing_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("add") << "add";
+        QTest::newRow("update") << "update";
+        QTest::newRow("delete") << "delete";
+    }
+
+    void aUserChangeWithoutItsAuditRowChangesNothing()
+    {
+        QFETCH(QString, action);
+        auto s = programUsersScreen();
+        const StoredUser before = s->stored("O'NEIL");
+        QVERIFY(test::refuseAuditRows(s->installation->df));
+        s->dialogs().clear();
+        if (action == "add") {
+            s->type("NEW1", "NEW USER", "SECRET", {"HOURLY LOGS"});
+            s->window.add_btnClick();
+        } else {
+            s->edit("s1")->setText("O'NEIL");
+            s->window.view_btnClick();
+            s->combo("s2")->setEditText("SOMEBODY ELSE");
+            if (action == "update") {
+                s->window.update_btnClick();
+            } else {
+                s->dialogs().answerNext(DialogAnswer::No);
+                s->window.delete_btnClick();
+            }
+        }
+        const QString box = s->dialogs().texts().last();
+        QCOMPARE(s->dialogs().boxes().last().kind, DialogKind::Error);
+        QVERIFY2(box.startsWith("AUDIT TRAIL NOT WRITTEN - NOTHING CHANGED\r\n"), qPrintable(box));
+        QVERIFY(box.contains("audit refused"));
+        QVERIFY(!s->stored("NEW1").exists);
+        const StoredUser after = s->stored("O'NEIL");
+        QVERIFY(after.exists);
+        QCOMPARE(after.name, before.name);
+        QCOMPARE(after.changed, before.changed);
+        QCOMPARE(test::auditLines(s->services.audit).size(), 1);
     }
 
     void removeSelectedNeedsASelection()

@@ -48,7 +48,7 @@ struct Harness
 {
     explicit Harness(QSize screenSize = {1024, 768})
         : df(dir.filePath("Database/sensordb.db")), ds(df, {}), screen(screenSize),
-          session(clock), context{dialogs, clock, pause, screen, desktop, df, ds, session},
+          session(clock), context{dialogs, clock, pause, screen, desktop, df, ds, session, audit},
           form(context)
     {
     }
@@ -97,6 +97,7 @@ struct Harness
     FixedScreenMetrics screen;
     RecordingDesktop desktop;
     Session session;
+    AuditTrail audit{df, clock, AuditOrigin{QStringLiteral("TESTWS"), QStringLiteral("tester")}};
     AppContext context;
     TSPmenu_form form;
     QList<CreationSnapshot> snapshots;

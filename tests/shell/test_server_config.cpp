@@ -5,6 +5,7 @@
 #include "shell/MainLayout.h"
 #include "shell/ServerConfig.h"
 #include "shell/TSPmenu_form.h"
+#include "support/AuditLines.h"
 #include "support/FixedClock.h"
 #include "support/RecordingDialogs.h"
 #include "support/TestEnvironment.h"
@@ -39,7 +40,7 @@ struct Harness
 {
     Harness()
         : df(dir.filePath("Database/sensordb.db")), ds(df, {}), screen(QSize(1024, 768)),
-          session(clock), context{dialogs, clock, pause, screen, desktop, df, ds, session},
+          session(clock), context{dialogs, clock, pause, screen, desktop, df, ds, session, audit},
           form(context)
     {
         form.serverConfig().setTimeouts(test::testTimeouts);
@@ -80,6 +81,7 @@ struct Harness
     FixedScreenMetrics screen;
     test::NoDesktop desktop;
     Session session;
+    AuditTrail audit{df, clock, AuditOrigin{QStringLiteral("TESTWS"), QStringLiteral("tester")}};
     AppContext context;
     TSPmenu_form form;
 };
@@ -456,6 +458,55 @@ private slots:
         h.save()->setEnabled(true);
         h.child<QPushButton>("Button6")->click();
         QVERIFY(h.save()->isEnabled());
+    }
+
+    void testsAndSavesAreRecordedWithoutThePassword()
+    {
+        Harness h;
+        h.form.serverConfig().Server_Setup();
+        h.enter("mySQL", m_server.address(), database, m_server.user, "wrong");
+        h.child<QPushButton>("Button6")->click();
+        h.enter("mySQL", m_server.address(), database, m_server.user, m_server.password);
+        h.child<QPushButton>("Button6")->click();
+        h.enter("SQL 2005", "10.0.0.5,1433", "sensors", "monitor", "p;w=1", "SQLNCLI");
+        h.edit("customconnect")->setText("Provider=SQLNCLI;Password={se;cret};User ID=monitor");
+        h.save()->click();
+        const QString mySql = QString("type mySQL; address %1; database %2; user %3")
+                                  .arg(m_server.address(), database, m_server.user);
+        const QStringList lines = test::auditLines(h.audit);
+        QCOMPARE(
+            lines,
+            (QStringList{
+                "ANN | SERVER SETTINGS TESTED | " + mySql + "; result: Connection to mySQL Failed",
+                "ANN | SERVER SETTINGS TESTED | " + mySql +
+                    "; result: Connection to mySQL Success!",
+                "ANN | SERVER SETTINGS SAVED | " + mySql,
+                "ANN | SERVER SETTINGS SAVED | type SQL 2005; address 10.0.0.5,1433; database "
+                "sensors; user monitor; provider SQLNCLI; integrated security ; data type "
+                "compatibility ; MARS ; persist security info ; custom string "
+                "Provider=SQLNCLI;Password=***;User ID=monitor",
+            }));
+        QVERIFY(!lines.join('\n').contains("se;cret"));
+        QVERIFY(!lines.join('\n').contains("p;w=1"));
+        if (!m_server.password.isEmpty())
+            QVERIFY(!lines.join('\n').contains(m_server.password));
+    }
+
+    void aSaveWithoutItsAuditRowChangesNothing()
+    {
+        Harness h;
+        h.form.serverConfig().Server_Setup();
+        h.enter("mySQL", "10.0.0.5", "sensors", "monitor", "secret");
+        h.save()->setEnabled(true);
+        h.save()->click();
+        QVERIFY(test::refuseAuditRows(h.df));
+        h.edit("Edit9")->setText("operator");
+        h.save()->click();
+        QCOMPARE(h.dialogs.boxes().size(), 1);
+        QCOMPARE(h.dialogs.boxes().first().kind, DialogKind::Error);
+        QVERIFY(
+            h.dialogs.texts().first().startsWith("AUDIT TRAIL NOT WRITTEN - NOTHING CHANGED\r\n"));
+        QCOMPARE(readServerPanel(h.df)->values.user, QString("monitor"));
     }
 
     void aSilentServerFailsWithinTheTimeOut_data()

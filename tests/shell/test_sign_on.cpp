@@ -3,6 +3,7 @@
 #include "common/ScreenMetrics.h"
 #include "data/DataAccess.h"
 #include "data/PasswordHash.h"
+#include "data/SignOnLockout.h"
 #include "shell/LocalUserQueries.h"
 #include "shell/SignOnRules.h"
 #include "shell/TSPmenu_form.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,7 +56,7 @@ struct Start
 {
     explicit Start(const QString& databasePath)
         : df(databasePath), ds(df, [](const QString&) {}), screen(QSize(1024, 768)),
-          session(clock), context{dialogs, clock, pause, screen, desktop, df, ds, session},
+          session(clock), context{dialogs, clock, pause, screen, desktop, df, ds, session, audit},
           form(context)
     {
         form.setProgramRestart(&restart);
@@ -113,6 +115,26 @@ struct Start
         return value;
     }
 
+    // Each audit row as "user | event | details".
+    QStringList trail()
+    {
+        QList<AuditRow> rows;
+        if (!audit.readAll(&rows))
+            return {QStringLiteral("<error>")};
+        QStringList lines;
+        for (const AuditRow& row : rows)
+            lines << row.programUser + " | " + row.event + " | " + row.details;
+        return lines;
+    }
+
+    // From now on no audit row can be written.
+    void refuseAuditRows()
+    {
+        QSqlQuery query(df.ADOConnection1.database());
+        QVERIFY(query.exec("CREATE TRIGGER refuse BEFORE INSERT ON AUDIT BEGIN "
+                           "SELECT RAISE(ABORT, 'audit refused'); END"));
+    }
+
     int userCount()
     {
         if (!OpenSql(df.AdoView, SqlStatement(" Select * from USERS")))
@@ -132,6 +154,7 @@ struct Start
     FixedScreenMetrics screen;
     test::NoDesktop desktop;
     Session session;
+    AuditTrail audit{df, clock, AuditOrigin{QStringLiteral("TESTWS"), QStringLiteral("tester")}};
     AppContext context;
     RecordingRestart restart;
     TSPmenu_form form;
@@ -672,6 +695,182 @@ private slots:
     }
 
     // The production strength signs on too; the time it takes is printed for the record.
+    void signOnEventsAreRecordedWithoutPasswords()
+    {
+        Start s(m_path);
+        s.store({"ANN", quickHash("ABC123"), someAccess});
+        s.store({"OLD", quickHash("ABC123"), someAccess, 0});
+        s.form.show();
+        s.signOn("BOB", "ABC123");
+        s.signOn("ANN", "WRONG1");
+        s.signOn("OLD", "ABC123");
+        s.signOn("ANN", "ABC123");
+        s.form.menuItem("users1")->trigger();
+        s.dialogs.answerNext(DialogAnswer::Ok);
+        s.form.menuItem("AmbrixEXIT")->trigger();
+        const QStringList trail = s.trail();
+        QCOMPARE(trail, (QStringList{
+                            "BOB | SIGN-ON FAILED | user ID BOB; unknown user ID; failure 1 of 5",
+                            "ANN | SIGN-ON FAILED | user ID ANN; wrong password; failure 1 of 5",
+                            "OLD | SIGN-ON FAILED | user ID OLD; user not active",
+                            "ANN | SIGN-ON SUCCEEDED | user ID ANN",
+                            "ANN | MENU ACCESS REFUSED | USER ACCOUNTS",
+                            "ANN | SIGNED OFF | exit",
+                        }));
+        QVERIFY(!trail.join('\n').contains("ABC123"));
+        QVERIFY(!trail.join('\n').contains("WRONG1"));
+        QVERIFY(s.audit.verify().intact);
+    }
+
+    void dailySignOutRefusalIsRecorded()
+    {
+        Start s(m_path);
+        s.store({"ANN", quickHash("ABC123"), "DAILY SIGN OUT\r\n", 1, 0});
+        s.signOn("ANN", "ABC123");
+        s.form.menuItem("DailySignout1")->trigger();
+        QCOMPARE(s.dialogs.texts(), QStringList{"YOU ARE NOT AUTHORIZED TO SIGN DAILY LOGS"});
+        QCOMPARE(s.trail().last(),
+                 QString("ANN | MENU ACCESS REFUSED | DAILY SIGN OUT: not authorized to sign"));
+    }
+
+    void inactivitySignOffIsRecorded()
+    {
+        Start s(m_path);
+        s.store({"ANN", quickHash("ABC123"), someAccess});
+        s.form.show();
+        s.signOn("ANN", "ABC123");
+        s.clock.set(QDateTime(QDate(2026, 12, 11), QTime(10, 16)));
+        QVERIFY(QMetaObject::invokeMethod(s.form.findChild<QTimer*>("log_out_timer"), "timeout"));
+        QVERIFY(!s.session.isSignedOn());
+        QCOMPARE(s.trail().last(), QString("ANN | SIGNED OFF | inactivity"));
+        QCOMPARE(s.column("ANN", "LOG_IN"), QString("0"));
+    }
+
+    void firstAdministratorPasswordChangeAndRestartAreRecorded()
+    {
+        Start s(m_path);
+        s.form.show();
+        s.signOn(bootstrapWord, bootstrapWord);
+        s.type("cpwd", bootstrapWord);
+        s.type("pwd1", "KELVRA-2026");
+        s.type("pwd2", "KELVRA-2026");
+        s.child<QPushButton>("update_btn")->click();
+        QCOMPARE(s.restart.restarts, 1);
+        const QStringList trail = s.trail();
+        QCOMPARE(trail,
+                 (QStringList{
+                     "SP | PROGRAM USER ADDED | by SP; user ID SP; first administrator (bootstrap "
+                     "sign-on)",
+                     "SP | FORCED PASSWORD CHANGE | user ID SP; password shorter than 6 characters",
+                     "SP | PASSWORD CHANGED | user ID SP",
+                     "SP | SIGNED OFF | restart after password change",
+                 }));
+        QVERIFY(!trail.join('\n').contains("KELVRA-2026"));
+    }
+
+    void passwordChangeWithoutItsAuditRowChangesNothing()
+    {
+        Start s(m_path);
+        s.store({"ANN", quickHash("ABC123"), someAccess});
+        s.form.show();
+        s.signOn("ANN", "ABC123");
+        const QString before = s.column("ANN", "USER_PASSWORD");
+        s.form.menuItem("ChangeYourPassword1")->trigger();
+        s.type("cpwd", "ABC123");
+        s.type("pwd1", "NEWPASS-1");
+        s.type("pwd2", "NEWPASS-1");
+        s.refuseAuditRows();
+        s.child<QPushButton>("update_btn")->click();
+        QCOMPARE(s.dialogs.boxes().size(), 1);
+        QCOMPARE(s.dialogs.boxes().first().kind, DialogKind::Error);
+        QVERIFY(
+            s.dialogs.texts().first().startsWith("AUDIT TRAIL NOT WRITTEN - NOTHING CHANGED\r\n"));
+        QVERIFY(s.dialogs.texts().first().contains("audit refused"));
+        QCOMPARE(s.column("ANN", "USER_PASSWORD"), before);
+        QCOMPARE(s.restart.restarts, 0);
+        QVERIFY(s.session.isSignedOn());
+    }
+
+    void fiveFailuresLockTheIdForFifteenMinutes()
+    {
+        const QString locked = "ACCOUNT LOCKED - TRY AGAIN LATER";
+        const QString invalid = "INVALID USER ID / PASSWORD COMBINATION";
+        {
+            Start s(m_path);
+            s.store({"ANN", quickHash("ABC123"), someAccess});
+            s.form.show();
+            for (int i = 0; i < 4; ++i)
+                s.signOn("ANN", "WRONG1");
+            QCOMPARE(s.dialogs.texts(), QStringList(4, invalid));
+        }
+        // A restart keeps the count: the fifth failure in a row locks.
+        Start s(m_path);
+        s.clock.set(QDateTime(QDate(2026, 12, 11), QTime(10, 1), QTimeZone::utc()));
+        s.form.show();
+        s.signOn("ann", "WRONG1");
+        QCOMPARE(s.dialogs.texts(), QStringList{invalid});
+        s.dialogs.clear();
+        // Refused whatever password is typed, the right one too.
+        s.signOn("ANN", "ABC123");
+        s.clock.set(QDateTime(QDate(2026, 12, 11), QTime(10, 15, 59), QTimeZone::utc()));
+        s.signOn("ANN", "WRONG1");
+        QCOMPARE(s.dialogs.texts(), QStringList(2, locked));
+        QCOMPARE(s.dialogs.boxes().first().kind, DialogKind::Error);
+        QVERIFY(s.focused("user_id"));
+        QVERIFY(!s.session.isSignedOn());
+        QVERIFY(!s.menusEnabled());
+        // Another ID signs on meanwhile.
+        s.store({"BOB", quickHash("ABC123"), someAccess});
+        Start other(m_path);
+        other.clock.set(s.clock.now());
+        other.signOn("BOB", "ABC123");
+        QVERIFY(other.session.isSignedOn());
+        // Fifteen minutes after the fifth failure the right password signs on.
+        s.dialogs.clear();
+        s.clock.set(QDateTime(QDate(2026, 12, 11), QTime(10, 16), QTimeZone::utc()));
+        s.signOn("ANN", "ABC123");
+        QVERIFY(s.dialogs.texts().isEmpty());
+        QVERIFY(s.session.isSignedOn());
+        const QStringList trail = s.trail();
+        QCOMPARE(trail.filter("SIGN-ON REFUSED: ACCOUNT LOCKED").size(), 2);
+        QVERIFY(trail.contains("ANN | SIGN-ON FAILED | user ID ANN; wrong password; failure 5 of "
+                               "5; locked until 2026-12-11T10:16:00.000Z"));
+        QCOMPARE(trail.last(), QString("ANN | SIGN-ON SUCCEEDED | user ID ANN"));
+    }
+
+    void fourFailuresThenASuccessStartTheCountAgain()
+    {
+        {
+            Start s(m_path);
+            s.store({"ANN", quickHash("ABC123"), someAccess});
+            for (int i = 0; i < 4; ++i)
+                s.signOn("ANN", "WRONG1");
+            s.signOn("ANN", "ABC123");
+            QVERIFY(s.session.isSignedOn());
+        }
+        Start s(m_path);
+        for (int i = 0; i < 4; ++i)
+            s.signOn("ANN", "WRONG1");
+        s.dialogs.clear();
+        s.signOn("ANN", "ABC123");
+        QVERIFY(s.dialogs.texts().isEmpty());
+        QVERIFY(s.session.isSignedOn());
+    }
+
+    void theBootstrapIsNotLockedOut()
+    {
+        Start s(m_path);
+        s.form.show();
+        for (int i = 0; i < 6; ++i)
+            s.signOn(bootstrapWord, "WRONG1");
+        QCOMPARE(s.dialogs.texts().last(), QString("ACCOUNT LOCKED - TRY AGAIN LATER"));
+        s.dialogs.clear();
+        s.signOn(bootstrapWord, bootstrapWord);
+        QCOMPARE(s.dialogs.texts(), QStringList{mustChangePasswordText()});
+        QCOMPARE(s.userCount(), 1);
+        QVERIFY(s.child<QWidget>("chapwd_panel")->isVisible());
+    }
+
     void signsOnWithTheProductionHash()
     {
         Start s(m_path);

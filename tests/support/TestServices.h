@@ -25,8 +25,9 @@ struct TestServices
 {
     TestServices(Tdf& df, Tds& ds, QSize screenSize = QSize(1024, 768),
                  QDateTime now = QDateTime(QDate(2026, 12, 11), QTime(10, 0)))
-        : clock(std::move(now)),
-          screen(screenSize), context{dialogs, clock, pause, screen, desktop, df, ds, session}
+        : clock(std::move(now)), screen(screenSize),
+          audit(df, clock, AuditOrigin{QStringLiteral("TESTWS"), QStringLiteral("tester")}),
+          context{dialogs, clock, pause, screen, desktop, df, ds, session, audit}
     {
         context.formats = WorkstationFormats::usWindows();
     }
@@ -39,6 +40,7 @@ struct TestServices
     FixedScreenMetrics screen;
     NoDesktop desktop;
     Session session{clock};
+    AuditTrail audit;
     AppContext context;
 };
 

@@ -1,6 +1,8 @@
 // Writes the connection settings of an installation into a local settings database, the
 // way the server configuration panel saves them. Used to point a demo installation at its
 // server without signing on first.
+#include "common/Clock.h"
+#include "data/AuditTrail.h"
 #include "data/ServerSettingsStore.h"
 #include "data/Tdf.h"
 #include "data/Tds.h"
@@ -45,8 +47,15 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     kelvra::Tdf df(parser.value(QStringLiteral("settings-db")));
     kelvra::Tds ds(df, [&err](const QString& text) { err << text << '\n'; });
-    const kelvra::SqlOutcome saved = kelvra::saveServerSettings(
-        df, settings, QStringLiteral("Admin"), QDateTime::currentDateTime());
+    // Stored with its audit row, as the panel stores them.
+    kelvra::SystemClock clock;
+    kelvra::AuditTrail audit(df, clock);
+    const kelvra::SqlOutcome saved = audit.appendWith(
+        {QStringLiteral("Admin"), kelvra::AuditEvent::serverSettingsSaved,
+         kelvra::serverSettingsDetails(settings) + QStringLiteral("; by the localsettings tool")},
+        [&] {
+            return kelvra::saveServerSettings(df, settings, QStringLiteral("Admin"), clock.now());
+        });
     if (!saved) {
         err << "localsettings: " << saved.error() << '\n';
         return 1;
