@@ -245,7 +245,8 @@ class WindowRefresher
 {
 public:
     WindowRefresher(Tdf& df, Tds& ds)
-        : m_context{m_dialogs, m_clock, m_pause, m_screen, m_desktop, df, ds, m_session},
+        : m_audit(df, m_clock),
+          m_context{m_dialogs, m_clock, m_pause, m_screen, m_desktop, df, ds, m_session, m_audit},
           m_window(std::make_unique<TCheckALLSensor_form>(m_context))
     {
     }
@@ -267,6 +268,7 @@ private:
     PrimaryScreenMetrics m_screen;
     SystemDesktopShell m_desktop;
     Session m_session{m_clock};
+    AuditTrail m_audit;
     AppContext m_context;
     std::unique_ptr<TCheckALLSensor_form> m_window;
     QImage m_image{m_window->size(), QImage::Format_RGB32};

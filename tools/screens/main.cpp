@@ -116,7 +116,8 @@ int main(int argc, char* argv[])
     PrimaryScreenMetrics screen;
     SystemDesktopShell desktop;
     Session session(clock);
-    AppContext context{dialogs, clock, pause, screen, desktop, df, ds, session};
+    AuditTrail audit(df, clock);
+    AppContext context{dialogs, clock, pause, screen, desktop, df, ds, session, audit};
 
     {
         out << "Sensor Setup\n";
