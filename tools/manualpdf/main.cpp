@@ -1,0 +1,144 @@
+// manualpdf OUTPUT.pdf CHAPTER.md...
+// Renders the chapters of the manual, one after another, to a Letter PDF: every chapter
+// starts on a new page, pictures are shrunk to the width of the text, pages are numbered.
+// The chapters lie in one folder; pictures are named relative to it.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+// QTextDocument lays pictures out in units of a 96-dpi screen.
+constexpr qreal layoutDpi = 96.0;
+constexpr qreal pageMarginMm = 20.0;
+
+QString readText(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = path + QStringLiteral(": ") + file.errorString();
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+// Every picture keeps its proportions and fits the text width; a missing one stops the build.
+bool fitPictures(QTextDocument& manual, const QString& folder, qreal textWidth, QString* error)
+{
+    struct Picture
+    {
+        int position;
+        int length;
+        QTextImageFormat format;
+    };
+    QList<Picture> pictures;
+    for (QTextBlock block = manual.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                pictures.append({it.fragment().position(), it.fragment().length(),
+                                 it.fragment().charFormat().toImageFormat()});
+    for (Picture& picture : pictures) {
+        const QString name = picture.format.name();
+        const QString path = QFileInfo(folder + u'/' + name).absoluteFilePath();
+        const QImage image(path);
+        if (image.isNull()) {
+            *error = QStringLiteral("cannot read the picture ") + path;
+            return false;
+        }
+        manual.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        const qreal width = qMin<qreal>(image.width(), textWidth);
+        picture.format.setWidth(width);
+        picture.format.setHeight(width * image.height() / image.width());
+        QTextCursor cursor(&manual);
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture.format);
+    }
+    return true;
+}
+
+// Chapters (level-one headings) begin on a new page, except the first.
+void breakBeforeChapters(QTextDocument& manual)
+{
+    bool first = true;
+    for (QTextBlock block = manual.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() != 1)
+            continue;
+        if (!first) {
+            QTextCursor cursor(block);
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            cursor.setBlockFormat(format);
+        }
+        first = false;
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Runs during the build, where there may be no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: manualpdf OUTPUT.pdf CHAPTER.md...\n");
+        return 1;
+    }
+    const QString output = arguments.first();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(output);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    printer.setDocName(QStringLiteral("Veltrin SP Manual"));
+    printer.setCreator(QStringLiteral("kelvra"));
+    // The width that QTextDocument::print leaves between its own 2 cm margins.
+    const qreal textWidth =
+        (QPageSize(QPageSize::Letter).size(QPageSize::Inch).width() - 2 * pageMarginMm / 25.4) *
+        layoutDpi;
+
+    // One document of all chapters; they share one folder, so pictures resolve alike.
+    QString markdown;
+    for (const QString& path : arguments.mid(1)) {
+        QString error;
+        const QString text = readText(path, &error);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "manualpdf: %s\n", qPrintable(error));
+            return 2;
+        }
+        markdown += text + QStringLiteral("\n\n");
+    }
+    QTextDocument manual;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(10.5);
+    manual.setDefaultFont(font);
+    manual.setMarkdown(markdown);
+    QString error;
+    if (!fitPictures(manual, QFileInfo(arguments.at(1)).absolutePath(), textWidth, &error)) {
+        std::fprintf(stderr, "manualpdf: %s\n", qPrintable(error));
+        return 2;
+    }
+    breakBeforeChapters(manual);
+    manual.print(&printer);
+    if (!QFileInfo(output).isFile() || QFileInfo(output).size() == 0) {
+        std::fprintf(stderr, "manualpdf: nothing was written to %s\n", qPrintable(output));
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,272 @@
+// manualshots --out FOLDER [--password PW] SHOT...
+// Runs the main window in the working folder (a demo installation), signs on and grabs
+// one picture per SHOT, which is
+//   NAME:sign-on            the main window before anyone signs on
+//   NAME:main               the main window after signing on
+//   NAME:ITEM[:BUTTON]      the window (or panel of the main window) that the menu item
+//                           ITEM opens; with BUTTON, that button of the window is clicked
+//                           and what it prints is written to FOLDER/NAME.pdf
+// Pictures are FOLDER/NAME.png. Message boxes are answered OK/Yes and echoed on stderr.
+// The local user table must be empty: the tool adds the administrator "SP" itself.
+
+#include "common/AppContext.h"
+#include "common/Clock.h"
+#include "common/DateText.h"
+#include "common/DesktopShell.h"
+#include "common/Dialogs.h"
+#include "common/Pause.h"
+#include "common/ScreenMetrics.h"
+#include "common/Session.h"
+#include "common/WindowFonts.h"
+#include "data/PasswordHash.h"
+#include "data/Tdf.h"
+#include "data/Tds.h"
+#include "reports/TCallLog_800_form.h"
+#include "reports/TCallLog_form.h"
+#include "reports/TCheckALLSensor_form.h"
+#include "reports/TDailySign_form.h"
+#include "reports/TMonthLogs_form.h"
+#include "reports/TRealTime_form.h"
+#include "setup/TAlarmList_form.h"
+#include "setup/TRegupd_form.h"
+#include "setup/TSensorupd_form.h"
+#include "setup/TUserupd_form.h"
+#include "setup/Tserveradmin_form.h"
+#include "shell/LocalUserQueries.h"
+#include "shell/TSPmenu_form.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrinter>
+
+#include <cstdio>
+
+using namespace kelvra;
+
+namespace {
+
+// Boxes are answered at once; printing goes to the PDF the current shot names.
+class ScriptedDialogs final : public Dialogs
+{
+public:
+    QString pdfPath;
+
+    DialogAnswer show(QWidget*, DialogKind, const QString& text, DialogButtons buttons) override
+    {
+        std::fprintf(stderr, "manualshots: box \"%s\"\n", qPrintable(text));
+        return buttons == DialogButtons::YesNo ? DialogAnswer::Yes : DialogAnswer::Ok;
+    }
+    bool setUpPrinter(QWidget*, QPrinter& printer) override { return toPdf(printer); }
+    bool useDefaultPrinter(QPrinter& printer) override { return toPdf(printer); }
+    PrinterChoice choosePrinter(QWidget*, QPrinter& printer) override
+    {
+        return toPdf(printer) ? PrinterChoice::Print : PrinterChoice::Cancel;
+    }
+    void showPreview(QWidget*, QPrinter& printer,
+                     const std::function<void(QPrinter&)>& paint) override
+    {
+        if (toPdf(printer))
+            paint(printer);
+    }
+
+private:
+    bool toPdf(QPrinter& printer)
+    {
+        if (pdfPath.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return true;
+    }
+};
+
+class NoRestart final : public ProgramRestart
+{
+public:
+    bool restart() override { return false; }
+};
+
+void settle(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+bool save(QWidget* window, const QString& path)
+{
+    window->raise();
+    window->activateWindow();
+    settle(300);
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "manualshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::fprintf(stderr, "manualshots: %s\n", qPrintable(path));
+    return true;
+}
+
+QList<QWidget*> visibleWindows()
+{
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->isWindow())
+            windows.append(widget);
+    return windows;
+}
+
+// The screens the program opens, as src/main registers them.
+void registerScreens(TSPmenu_form& form)
+{
+    form.setScreenFactory(ScreenId::CompanyRegistration,
+                          [](AppContext& c) { return new TRegupd_form(c); });
+    form.setScreenFactory(ScreenId::SensorSetup,
+                          [](AppContext& c) { return new TSensorupd_form(c); });
+    form.setScreenFactory(ScreenId::AlarmCallList,
+                          [](AppContext& c) { return new TAlarmList_form(c); });
+    form.setScreenFactory(ScreenId::UserAccounts,
+                          [](AppContext& c) { return new TUserupd_form(c); });
+    form.setScreenFactory(ScreenId::HourlyLogReport,
+                          [](AppContext& c) { return new TRealTime_form(c); });
+    form.setScreenFactory(ScreenId::MonthlyLogReport,
+                          [](AppContext& c) { return new TMonthLogs_form(c); });
+    form.setScreenFactory(ScreenId::DailySignout,
+                          [](AppContext& c) { return new TDailySign_form(c); });
+    form.setScreenFactory(ScreenId::ServerAdmin,
+                          [](AppContext& c) { return new Tserveradmin_form(c); });
+    form.setScreenFactory(ScreenId::SensorReadings,
+                          [](AppContext& c) { return new TCheckALLSensor_form(c); });
+    form.setScreenFactory(ScreenId::ExceptionReport,
+                          [](AppContext& c) { return new TCallLog_form(c); });
+    form.setScreenFactory(ScreenId::ExceptionReport800,
+                          [](AppContext& c) { return new TCallLog_800_form(c); });
+}
+
+bool signOn(TSPmenu_form& form, const QString& password)
+{
+    form.findChild<QLineEdit*>(QStringLiteral("user_id"))->setText(QStringLiteral("SP"));
+    form.findChild<QLineEdit*>(QStringLiteral("user_pwd"))->setText(password);
+    form.findChild<QAbstractButton*>(QStringLiteral("logon_btn"))->click();
+    settle(500);
+    return form.menuItem(QStringLiteral("Real_Time_Table"))->isEnabled();
+}
+
+// Puts the main window back as it was after signing on: screens closed, panels hidden.
+void tidy(TSPmenu_form& form)
+{
+    for (QWidget* window : visibleWindows())
+        if (window != &form)
+            window->close();
+    for (const char* panel : {"chapwd_panel", "server_panel", "Panel12"})
+        if (QWidget* widget = form.findChild<QWidget*>(QLatin1String(panel)))
+            widget->hide();
+    settle(300);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QString title = QStringLiteral("Veltrin® SP");
+    QApplication::setApplicationName(title);
+    QApplication::setApplicationDisplayName(title);
+    installFontSubstitutes();
+
+    QStringList arguments = app.arguments().mid(1);
+    QString out;
+    QString password = QStringLiteral("demo-pass1");
+    QStringList shots;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--out") && i + 1 < arguments.size())
+            out = arguments[++i];
+        else if (arguments[i] == QLatin1String("--password") && i + 1 < arguments.size())
+            password = arguments[++i];
+        else
+            shots.append(arguments[i]);
+    }
+    if (out.isEmpty() || shots.isEmpty()) {
+        std::fprintf(stderr, "usage: manualshots --out FOLDER [--password PW] "
+                             "NAME:sign-on|NAME:main|NAME:MENU_ITEM[:BUTTON]...\n");
+        return 1;
+    }
+    QDir().mkpath(out);
+
+    ScriptedDialogs dialogs;
+    SystemClock clock;
+    SleepPause pause;
+    PrimaryScreenMetrics screen;
+    SystemDesktopShell desktop;
+    Tdf df;
+    Tds ds(df, [&dialogs](const QString& text) { dialogs.error(nullptr, text); });
+    Session session(clock);
+    AppContext context{dialogs, clock, pause, screen, desktop, df, ds, session};
+    if (addFirstAdministrator(df, QStringLiteral("SP"), hashPassword(password),
+                              changeStamp(clock.now(), QStringLiteral("SP"))) ==
+        FirstAdministrator::Failed) {
+        std::fprintf(stderr, "manualshots: cannot write the local user table\n");
+        return 2;
+    }
+
+    NoRestart restart;
+    TSPmenu_form form(context);
+    form.setProgramRestart(&restart);
+    registerScreens(form);
+    form.show();
+    settle(1000);
+
+    bool signedOn = false;
+    int failures = 0;
+    for (const QString& shot : shots) {
+        const QStringList parts = shot.split(u':');
+        const QString picture = QDir(out).filePath(parts.value(0) + QStringLiteral(".png"));
+        const QString command = parts.value(1);
+        if (command == QLatin1String("sign-on")) {
+            failures += !save(&form, picture);
+            continue;
+        }
+        if (!signedOn && !(signedOn = signOn(form, password))) {
+            std::fprintf(stderr, "manualshots: signing on as SP failed\n");
+            return 2;
+        }
+        if (command == QLatin1String("main")) {
+            failures += !save(&form, picture);
+            continue;
+        }
+        QAction* item = form.menuItem(command);
+        if (!item) {
+            std::fprintf(stderr, "manualshots: no menu item %s\n", qPrintable(command));
+            ++failures;
+            continue;
+        }
+        const QList<QWidget*> before = visibleWindows();
+        item->trigger();
+        settle(2500);
+        QPointer<QWidget> opened = &form;
+        for (QWidget* window : visibleWindows())
+            if (!before.contains(window))
+                opened = window;
+        failures += !save(opened, picture);
+        if (const QString button = parts.value(2); !button.isEmpty() && opened) {
+            auto* clicked = opened->findChild<QAbstractButton*>(button);
+            if (!clicked) {
+                std::fprintf(stderr, "manualshots: no button %s\n", qPrintable(button));
+                ++failures;
+            } else {
+                dialogs.pdfPath = QDir(out).filePath(parts.value(0) + QStringLiteral(".pdf"));
+                clicked->click();
+                settle(1500);
+                dialogs.pdfPath.clear();
+            }
+        }
+        tidy(form);
+    }
+    form.markSignedOff();
+    return failures == 0 ? 0 : 3;
+}
