@@ -3,6 +3,7 @@
 // starts on a new page, pictures are shrunk to the width of the text, pages are numbered.
 // The chapters lie in one folder; pictures are named relative to it.
 
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,7 +14,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 
 #include <cstdio>
@@ -69,11 +72,66 @@ bool fitPictures(QTextDocument& manual, const QString& folder, qreal textWidth, 
     return true;
 }
 
-// Chapters (level-one headings) begin on a new page, except the first.
+// Code in a smaller fixed font, so that command lines fit the text width; tables with
+// room in their cells and thin rules.
+void setTypeFaces(QTextDocument& manual)
+{
+    struct Run
+    {
+        int position;
+        int length;
+        QTextCharFormat format;
+    };
+    QList<Run> code;
+    for (QTextBlock block = manual.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        const bool codeBlock = format.nonBreakableLines() ||
+                               format.hasProperty(QTextFormat::BlockCodeLanguage) ||
+                               format.hasProperty(QTextFormat::BlockCodeFence);
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (codeBlock || it.fragment().charFormat().fontFixedPitch())
+                code.append({it.fragment().position(), it.fragment().length(),
+                             it.fragment().charFormat()});
+    }
+    for (Run& run : code) {
+        run.format.setFontFamilies({QStringLiteral("Liberation Mono")});
+        run.format.setFontPointSize(8.5);
+        QTextCursor cursor(&manual);
+        cursor.setPosition(run.position);
+        cursor.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(run.format);
+    }
+    for (QTextFrame* frame : manual.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        format.setCellPadding(3);
+        format.setCellSpacing(0);
+        format.setBorder(0.5);
+        format.setBorderCollapse(true);
+        format.setBorderBrush(QColor(0x80, 0x80, 0x80));
+        table->setFormat(format);
+        for (int column = 0; column < table->columns(); ++column) {
+            QTextTableCell cell = table->cellAt(0, column);
+            QTextCharFormat heading = cell.format();
+            heading.setBackground(QColor(0xe4, 0xe8, 0xf0));
+            cell.setFormat(heading);
+        }
+    }
+}
+
+// Chapters (level-one headings) begin on a new page, except the first; sections get room
+// above them.
 void breakBeforeChapters(QTextDocument& manual)
 {
     bool first = true;
     for (QTextBlock block = manual.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 1) {
+            QTextBlockFormat format = block.blockFormat();
+            format.setTopMargin(qMax<qreal>(format.topMargin(), 12));
+            QTextCursor(block).setBlockFormat(format);
+        }
         if (block.blockFormat().headingLevel() != 1)
             continue;
         if (!first) {
@@ -134,6 +192,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "manualpdf: %s\n", qPrintable(error));
         return 2;
     }
+    setTypeFaces(manual);
     breakBeforeChapters(manual);
     manual.print(&printer);
     if (!QFileInfo(output).isFile() || QFileInfo(output).size() == 0) {
