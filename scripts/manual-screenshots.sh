@@ -5,10 +5,11 @@
 # Starts a private MariaDB on 127.0.0.1:$MANUAL_SHOTS_PORT (default 33062) in a temporary
 # folder, fills it with the demo collector, runs the screenshot tool on a virtual display and
 # stops the server again. A screen is one line in the list below:
-#   shot NAME MENU_ITEM [PRINT_BUTTON]
+#   shot NAME MENU_ITEM [STEP...]
 # MENU_ITEM is the objectName of the main window's menu item ("sign-on" and "main" are the
-# main window before and after signing on); with PRINT_BUTTON the window's print is taken too,
-# and the first printed page becomes NAME-page.png.
+# main window before and after signing on). Steps, by objectName, before the picture:
+# DATE_BOX=DAYS sets a date box to today plus DAYS, click=BUTTON clicks a button; after it,
+# print=BUTTON prints, and the first printed page becomes NAME-page.png.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-$top/build}")
@@ -16,7 +17,7 @@ port=${MANUAL_SHOTS_PORT:-33062}
 images="$top/docs/manual/images"
 
 shots=()
-shot() { shots+=("$1:$2${3:+:$3}"); }
+shot() { local IFS=:; shots+=("$*"); }
 
 shot sign-on              sign-on
 shot main-window          main
@@ -30,9 +31,9 @@ shot server-config        ServerConfig1
 shot server-admin         ServerDatabaseAdmin1
 shot sensor-readings      CheckALLSensor1
 shot daily-signout        DailySignout1
-shot hourly-log           Real_Time_Table Print_Button
-shot monthly-log          DataLogs1       print_btn
-shot exception-report     CALL_LOG        print_button
+shot hourly-log           Real_Time_Table print=Print_Button
+shot monthly-log          DataLogs1       print=print_btn
+shot exception-report     CALL_LOG        DateTimePicker1=-27 click=view_btn print=print_button
 
 cmake --build "$build" --target manualshots democollector localsettings >/dev/null
 work=$(mktemp -d)
@@ -49,7 +50,8 @@ trap cleanup EXIT
     --password monitor-pw >/dev/null
 
 mkdir -p "$work/shots" "$images"
-(cd "$work/demo" && xvfb-run -a -s "-screen 0 1280x1024x24" \
+# A US workstation: its date formats are the ones the collector writes.
+(cd "$work/demo" && LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$build/tools/manualshots/manualshots" --out "$work/shots" "${shots[@]}")
 for pdf in "$work"/shots/*.pdf; do
     [ -e "$pdf" ] || continue

@@ -3,9 +3,12 @@
 // one picture per SHOT, which is
 //   NAME:sign-on            the main window before anyone signs on
 //   NAME:main               the main window after signing on
-//   NAME:ITEM[:BUTTON]      the window (or panel of the main window) that the menu item
-//                           ITEM opens; with BUTTON, that button of the window is clicked
-//                           and what it prints is written to FOLDER/NAME.pdf
+//   NAME:ITEM[:STEP...]     the window (or panel of the main window) that the menu item
+//                           ITEM opens, after the steps:
+//                             DATE_BOX=DAYS   sets a date box to today plus DAYS
+//                             click=BUTTON    clicks a button of the window
+//                             print=BUTTON    after the picture, clicks the window's print
+//                                             button; the pages go to FOLDER/NAME.pdf
 // Pictures are FOLDER/NAME.png. Message boxes are answered OK/Yes and echoed on stderr.
 // The local user table must be empty: the tool adds the administrator "SP" itself.
 
@@ -38,10 +41,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPageSize>
 #include <QPrinter>
 
 #include <cstdio>
@@ -80,6 +86,7 @@ private:
         if (pdfPath.isEmpty())
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setOutputFileName(pdfPath);
         return true;
     }
@@ -90,6 +97,12 @@ class NoRestart final : public ProgramRestart
 public:
     bool restart() override { return false; }
 };
+
+int complain(const QString& text)
+{
+    std::fprintf(stderr, "manualshots: %s\n", qPrintable(text));
+    return 1;
+}
 
 void settle(int milliseconds)
 {
@@ -154,8 +167,12 @@ bool signOn(TSPmenu_form& form, const QString& password)
     form.findChild<QLineEdit*>(QStringLiteral("user_pwd"))->setText(password);
     form.findChild<QAbstractButton*>(QStringLiteral("logon_btn"))->click();
     settle(500);
-    return form.menuItem(QStringLiteral("Real_Time_Table"))->isEnabled();
+    return form.findChild<QLabel*>(QStringLiteral("Label1"))->text().startsWith(
+        QLatin1String("Logged On"));
 }
+
+// The panels that menu commands show over the main window.
+const char* const panels[] = {"chapwd_panel", "server_panel", "Panel12"};
 
 // Puts the main window back as it was after signing on: screens closed, panels hidden.
 void tidy(TSPmenu_form& form)
@@ -163,7 +180,7 @@ void tidy(TSPmenu_form& form)
     for (QWidget* window : visibleWindows())
         if (window != &form)
             window->close();
-    for (const char* panel : {"chapwd_panel", "server_panel", "Panel12"})
+    for (const char* panel : panels)
         if (QWidget* widget = form.findChild<QWidget*>(QLatin1String(panel)))
             widget->hide();
     settle(300);
@@ -181,7 +198,8 @@ int main(int argc, char* argv[])
 
     QStringList arguments = app.arguments().mid(1);
     QString out;
-    QString password = QStringLiteral("demo-pass1");
+    // Upper case: the sign-on field turns what is typed into upper case.
+    QString password = QStringLiteral("DEMO-PASS1");
     QStringList shots;
     for (int i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--out") && i + 1 < arguments.size())
@@ -193,7 +211,7 @@ int main(int argc, char* argv[])
     }
     if (out.isEmpty() || shots.isEmpty()) {
         std::fprintf(stderr, "usage: manualshots --out FOLDER [--password PW] "
-                             "NAME:sign-on|NAME:main|NAME:MENU_ITEM[:BUTTON]...\n");
+                             "NAME:sign-on|NAME:main|NAME:MENU_ITEM[:STEP]...\n");
         return 1;
     }
     QDir().mkpath(out);
@@ -248,21 +266,51 @@ int main(int argc, char* argv[])
         const QList<QWidget*> before = visibleWindows();
         item->trigger();
         settle(2500);
+        // A new window, else the panel the command showed on the main window, else the window.
         QPointer<QWidget> opened = &form;
+        for (const char* panel : panels)
+            if (QWidget* widget = form.findChild<QWidget*>(QLatin1String(panel));
+                widget && widget->isVisible())
+                opened = widget;
         for (QWidget* window : visibleWindows())
             if (!before.contains(window))
                 opened = window;
-        failures += !save(opened, picture);
-        if (const QString button = parts.value(2); !button.isEmpty() && opened) {
-            auto* clicked = opened->findChild<QAbstractButton*>(button);
-            if (!clicked) {
-                std::fprintf(stderr, "manualshots: no button %s\n", qPrintable(button));
-                ++failures;
+        // Steps before the picture: dates and clicks; the print comes after it.
+        QString printButton;
+        for (const QString& step : parts.mid(2)) {
+            const QString target = step.section(u'=', 0, 0);
+            const QString value = step.section(u'=', 1);
+            if (!opened) {
+                break;
+            } else if (target == QLatin1String("print")) {
+                printButton = value;
+            } else if (target == QLatin1String("click")) {
+                auto* button = opened->findChild<QAbstractButton*>(value);
+                if (button)
+                    button->click();
+                else
+                    failures += complain("no button " + value);
+                settle(1500);
+            } else if (auto* date = opened->findChild<QDateEdit*>(target)) {
+                date->setDate(QDate::currentDate().addDays(value.toInt()));
+                settle(300);
             } else {
+                failures += complain("no date box " + target);
+            }
+        }
+        if (!opened) {
+            failures += complain("the window of " + command + " went away");
+            continue;
+        }
+        failures += !save(opened, picture);
+        if (!printButton.isEmpty()) {
+            if (auto* button = opened->findChild<QAbstractButton*>(printButton)) {
                 dialogs.pdfPath = QDir(out).filePath(parts.value(0) + QStringLiteral(".pdf"));
-                clicked->click();
+                button->click();
                 settle(1500);
                 dialogs.pdfPath.clear();
+            } else {
+                failures += complain("no button " + printButton);
             }
         }
         tidy(form);
