@@ -55,7 +55,7 @@ mkdir -p "$work/shots" "$images"
     "$build/tools/manualshots/manualshots" --out "$work/shots" "${shots[@]}")
 for pdf in "$work"/shots/*.pdf; do
     [ -e "$pdf" ] || continue
-    pdftoppm -png -r 72 -f 1 -l 1 -singlefile "$pdf" "${pdf%.pdf}-page"
+    pdftoppm -png -r 100 -f 1 -l 1 -singlefile "$pdf" "${pdf%.pdf}-page"
     rm "$pdf"
 done
 cp "$work"/shots/*.png "$images/"

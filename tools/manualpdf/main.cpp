@@ -19,6 +19,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -38,7 +39,8 @@ QString readText(const QString& path, QString* error)
 }
 
 // Every picture keeps its proportions and fits the text width; a missing one stops the build.
-bool fitPictures(QTextDocument& manual, const QString& folder, qreal textWidth, QString* error)
+bool fitPictures(QTextDocument& manual, const QString& folder, qreal textWidth, qreal maxHeight,
+                 QString* error)
 {
     struct Picture
     {
@@ -61,9 +63,11 @@ bool fitPictures(QTextDocument& manual, const QString& folder, qreal textWidth, 
             return false;
         }
         manual.addResource(QTextDocument::ImageResource, QUrl(name), image);
-        const qreal width = qMin<qreal>(image.width(), textWidth);
-        picture.format.setWidth(width);
-        picture.format.setHeight(width * image.height() / image.width());
+        // No picture takes more than half a page, so that a printed page shown as a
+        // picture leaves room for its text.
+        const qreal scale = std::min({1.0, textWidth / image.width(), maxHeight / image.height()});
+        picture.format.setWidth(image.width() * scale);
+        picture.format.setHeight(image.height() * scale);
         QTextCursor cursor(&manual);
         cursor.setPosition(picture.position);
         cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
@@ -170,6 +174,9 @@ int main(int argc, char* argv[])
     const qreal textWidth =
         (QPageSize(QPageSize::Letter).size(QPageSize::Inch).width() - 2 * pageMarginMm / 25.4) *
         layoutDpi;
+    const qreal textHeight =
+        (QPageSize(QPageSize::Letter).size(QPageSize::Inch).height() - 2 * pageMarginMm / 25.4) *
+        layoutDpi;
 
     // One document of all chapters; they share one folder, so pictures resolve alike.
     QString markdown;
@@ -188,7 +195,8 @@ int main(int argc, char* argv[])
     manual.setDefaultFont(font);
     manual.setMarkdown(markdown);
     QString error;
-    if (!fitPictures(manual, QFileInfo(arguments.at(1)).absolutePath(), textWidth, &error)) {
+    if (!fitPictures(manual, QFileInfo(arguments.at(1)).absolutePath(), textWidth,
+                     textHeight / 2, &error)) {
         std::fprintf(stderr, "manualpdf: %s\n", qPrintable(error));
         return 2;
     }
