@@ -4,6 +4,9 @@
 set(KELVRA_PACKAGE_PREFIX /opt/Norvale_SP)
 set(KELVRA_PROGRAM_NAME kelvra)
 
+# The programs link only system libraries: no run path ($ORIGIN, which Qt's project setup
+# asks for, could not even be written into a binary linked without one).
+set_target_properties(kelvra PROPERTIES INSTALL_RPATH "")
 install(TARGETS kelvra RUNTIME DESTINATION bin)
 
 # /usr/bin/kelvra is the launcher, which starts the program in the user's own folder.
@@ -28,6 +31,7 @@ endif()
 
 # What other developers add later: the report command.
 if(TARGET kelvra-report)
+    set_target_properties(kelvra-report PROPERTIES INSTALL_RPATH "")
     install(TARGETS kelvra-report RUNTIME DESTINATION bin)
     install(FILES ${PROJECT_BINARY_DIR}/packaging/usr-bin/kelvra-report DESTINATION /usr/bin)
 endif()

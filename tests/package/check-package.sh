@@ -46,11 +46,11 @@ done
 grep -q '^\./home\|^\./root\|/build/' "$tmp/contents" && fail "the package holds build or home paths"
 
 # Dependencies: what dpkg-shlibdeps finds and what is loaded at run time.
-depends=$(dpkg-deb -f "$deb" Depends)
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 \
     libqt6printsupport6 libqt6sql6 libqt6sql6-sqlite libmariadb3 libodbc2 unixodbc odbcinst \
     odbc-mariadb tdsodbc fonts-liberation fonts-dejavu-core; do
-    grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends does not name $package"
+    grep -qxF "$package" <<<"$depends" || fail "Depends does not name $package"
 done
 dpkg-deb -I "$deb" postinst >"$tmp/postinst" 2>/dev/null || fail "the package has no postinst"
 for driver in FreeTDS "MariaDB Unicode"; do
@@ -70,7 +70,7 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 for program in "$root"/opt/Norvale_SP/bin/*; do
     [ -x "$program" ] || fail "$(basename "$program") is not executable"
-    if file -b "$program" | grep -q ELF && ldd "$program" | grep -q 'not found'; then
+    if [ "$(head -c 4 "$program" | tail -c 3)" = ELF ] && ldd "$program" | grep -q "not found"; then
         fail "$(basename "$program") misses libraries: $(ldd "$program" | grep 'not found' | tr '\n' ' ')"
     fi
 done
