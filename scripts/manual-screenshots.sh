@@ -8,7 +8,8 @@
 #   shot NAME MENU_ITEM [STEP...]
 # MENU_ITEM is the objectName of the main window's menu item ("sign-on" and "main" are the
 # main window before and after signing on). Steps, by objectName, before the picture:
-# DATE_BOX=DAYS sets a date box to today plus DAYS, click=BUTTON clicks a button; after it,
+# DATE_BOX=DAYS sets a date box to today plus DAYS, COMBO_BOX=TEXT the text of a combo box,
+# click=BUTTON clicks a button; after the picture,
 # print=BUTTON prints, and the first printed page becomes NAME-page.png.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,12 +29,17 @@ shot sensor-setup         Sensors1
 shot user-accounts        users1
 shot alarm-call-list      AlarmCallList1
 shot server-config        ServerConfig1
+shot server-config-sql    ServerConfig1   "ComboBox1=SQL 2005"
 shot server-admin         ServerDatabaseAdmin1
 shot sensor-readings      CheckALLSensor1
 shot daily-signout        DailySignout1
 shot hourly-log           Real_Time_Table print=Print_Button
 shot monthly-log          DataLogs1       print=print_btn
 shot exception-report     CALL_LOG        DateTimePicker1=-27 click=view_btn print=print_button
+# A new screen needs its factory in tools/manualshots (registerScreens, as src/main has it)
+# and its line here, e.g. the graphs (then name their pictures in docs/manual):
+# shot hourly-graphs      HourlyGraphs1   print=print_btn
+# shot monthly-graphs     MonthlyGraphs1  print=print_btn
 
 cmake --build "$build" --target manualshots democollector localsettings >/dev/null
 work=$(mktemp -d)

@@ -6,6 +6,7 @@
 //   NAME:ITEM[:STEP...]     the window (or panel of the main window) that the menu item
 //                           ITEM opens, after the steps:
 //                             DATE_BOX=DAYS   sets a date box to today plus DAYS
+//                             COMBO_BOX=TEXT  sets the text of a combo box
 //                             click=BUTTON    clicks a button of the window
 //                             print=BUTTON    after the picture, clicks the window's print
 //                                             button; the pages go to FOLDER/NAME.pdf
@@ -41,6 +42,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
@@ -291,11 +293,14 @@ int main(int argc, char* argv[])
                 else
                     failures += complain("no button " + value);
                 settle(1500);
+            } else if (auto* box = opened->findChild<QComboBox*>(target)) {
+                box->setCurrentText(value);
+                settle(300);
             } else if (auto* date = opened->findChild<QDateEdit*>(target)) {
                 date->setDate(QDate::currentDate().addDays(value.toInt()));
                 settle(300);
             } else {
-                failures += complain("no date box " + target);
+                failures += complain("no date or combo box " + target);
             }
         }
         if (!opened) {
