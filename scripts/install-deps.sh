@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the program, its tests and its demo need.
 set -euo pipefail
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config dpkg-dev
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
     libqt6sql6-mysql libqt6sql6-odbc libqt6sql6-sqlite
     mariadb-server mariadb-client libmariadb-dev
