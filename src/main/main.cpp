@@ -10,20 +10,8 @@
 #include "data/Tdf.h"
 #include "data/Tds.h"
 #include "main/DetachedRestart.h"
+#include "main/ScreenRegistry.h"
 #include "main/SingleInstance.h"
-#include "reports/TCallLog_800_form.h"
-#include "reports/TCallLog_form.h"
-#include "reports/TCheckALLSensor_form.h"
-#include "reports/TDailySign_form.h"
-#include "reports/THourlyGraphs_form.h"
-#include "reports/TMonthGraphs_form.h"
-#include "reports/TMonthLogs_form.h"
-#include "reports/TRealTime_form.h"
-#include "setup/TAlarmList_form.h"
-#include "setup/TRegupd_form.h"
-#include "setup/TSensorupd_form.h"
-#include "setup/TUserupd_form.h"
-#include "setup/Tserveradmin_form.h"
 #include "shell/TSPmenu_form.h"
 
 #include <QApplication>
@@ -60,33 +48,7 @@ int main(int argc, char* argv[])
     kelvra::DetachedRestart restart(startup);
     TSPmenu_form form(context);
     form.setProgramRestart(&restart);
-    form.setScreenFactory(kelvra::ScreenId::CompanyRegistration,
-                          [](kelvra::AppContext& c) { return new kelvra::TRegupd_form(c); });
-    form.setScreenFactory(kelvra::ScreenId::SensorSetup,
-                          [](kelvra::AppContext& c) { return new kelvra::TSensorupd_form(c); });
-    form.setScreenFactory(kelvra::ScreenId::AlarmCallList,
-                          [](kelvra::AppContext& c) { return new kelvra::TAlarmList_form(c); });
-    form.setScreenFactory(kelvra::ScreenId::UserAccounts,
-                          [](kelvra::AppContext& c) { return new kelvra::TUserupd_form(c); });
-    form.setScreenFactory(kelvra::ScreenId::HourlyLogReport,
-                          [](kelvra::AppContext& c) { return new kelvra::TRealTime_form(c); });
-    form.setScreenFactory(kelvra::ScreenId::HourlyGraphs,
-                          [](kelvra::AppContext& c) { return new kelvra::THourlyGraphs_form(c); });
-    form.setScreenFactory(kelvra::ScreenId::MonthlyLogReport,
-                          [](kelvra::AppContext& c) { return new kelvra::TMonthLogs_form(c); });
-    form.setScreenFactory(kelvra::ScreenId::MonthlyGraphs,
-                          [](kelvra::AppContext& c) { return new kelvra::TMonthGraphs_form(c); });
-    form.setScreenFactory(kelvra::ScreenId::DailySignout,
-                          [](kelvra::AppContext& c) { return new kelvra::TDailySign_form(c); });
-    form.setScreenFactory(kelvra::ScreenId::ServerAdmin,
-                          [](kelvra::AppContext& c) { return new kelvra::Tserveradmin_form(c); });
-    form.setScreenFactory(kelvra::ScreenId::SensorReadings, [](kelvra::AppContext& c) {
-        return new kelvra::TCheckALLSensor_form(c);
-    });
-    form.setScreenFactory(kelvra::ScreenId::ExceptionReport,
-                          [](kelvra::AppContext& c) { return new kelvra::TCallLog_form(c); });
-    form.setScreenFactory(kelvra::ScreenId::ExceptionReport800,
-                          [](kelvra::AppContext& c) { return new kelvra::TCallLog_800_form(c); });
+    kelvra::registerScreens(form);
     if (kelvra::InstanceServer* server = startup.server())
         server->setHandler(&form);
     kelvra::setHintHidePause(app, 30000);

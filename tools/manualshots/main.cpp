@@ -25,17 +25,7 @@
 #include "data/PasswordHash.h"
 #include "data/Tdf.h"
 #include "data/Tds.h"
-#include "reports/TCallLog_800_form.h"
-#include "reports/TCallLog_form.h"
-#include "reports/TCheckALLSensor_form.h"
-#include "reports/TDailySign_form.h"
-#include "reports/TMonthLogs_form.h"
-#include "reports/TRealTime_form.h"
-#include "setup/TAlarmList_form.h"
-#include "setup/TRegupd_form.h"
-#include "setup/TSensorupd_form.h"
-#include "setup/TUserupd_form.h"
-#include "setup/Tserveradmin_form.h"
+#include "main/ScreenRegistry.h"
 #include "shell/LocalUserQueries.h"
 #include "shell/TSPmenu_form.h"
 
@@ -136,33 +126,6 @@ QList<QWidget*> visibleWindows()
     return windows;
 }
 
-// The screens the program opens, as src/main registers them.
-void registerScreens(TSPmenu_form& form)
-{
-    form.setScreenFactory(ScreenId::CompanyRegistration,
-                          [](AppContext& c) { return new TRegupd_form(c); });
-    form.setScreenFactory(ScreenId::SensorSetup,
-                          [](AppContext& c) { return new TSensorupd_form(c); });
-    form.setScreenFactory(ScreenId::AlarmCallList,
-                          [](AppContext& c) { return new TAlarmList_form(c); });
-    form.setScreenFactory(ScreenId::UserAccounts,
-                          [](AppContext& c) { return new TUserupd_form(c); });
-    form.setScreenFactory(ScreenId::HourlyLogReport,
-                          [](AppContext& c) { return new TRealTime_form(c); });
-    form.setScreenFactory(ScreenId::MonthlyLogReport,
-                          [](AppContext& c) { return new TMonthLogs_form(c); });
-    form.setScreenFactory(ScreenId::DailySignout,
-                          [](AppContext& c) { return new TDailySign_form(c); });
-    form.setScreenFactory(ScreenId::ServerAdmin,
-                          [](AppContext& c) { return new Tserveradmin_form(c); });
-    form.setScreenFactory(ScreenId::SensorReadings,
-                          [](AppContext& c) { return new TCheckALLSensor_form(c); });
-    form.setScreenFactory(ScreenId::ExceptionReport,
-                          [](AppContext& c) { return new TCallLog_form(c); });
-    form.setScreenFactory(ScreenId::ExceptionReport800,
-                          [](AppContext& c) { return new TCallLog_800_form(c); });
-}
-
 bool signOn(TSPmenu_form& form, const QString& password)
 {
     form.findChild<QLineEdit*>(QStringLiteral("user_id"))->setText(QStringLiteral("SP"));
@@ -226,7 +189,8 @@ int main(int argc, char* argv[])
     Tdf df;
     Tds ds(df, [&dialogs](const QString& text) { dialogs.error(nullptr, text); });
     Session session(clock);
-    AppContext context{dialogs, clock, pause, screen, desktop, df, ds, session};
+    AuditTrail audit(df, clock);
+    AppContext context{dialogs, clock, pause, screen, desktop, df, ds, session, audit};
     if (addFirstAdministrator(df, QStringLiteral("SP"), hashPassword(password),
                               changeStamp(clock.now(), QStringLiteral("SP"))) ==
         FirstAdministrator::Failed) {
