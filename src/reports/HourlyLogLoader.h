@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/SensorFacts.h"
+#include "reports/HourlyLogModel.h"
 #include "data/BranchStatement.h"
 
 #include <QList>
@@ -43,5 +44,11 @@ struct ListedSensorRow
 // The print list in SENSOR_ID order; none when its query could not be opened.
 std::optional<QList<ListedSensorRow>> loadHourlyPrintSensors(Tds& ds, const QString& department,
                                                              const QString& sensorId);
+
+// A printed page's rows from the sensor's own day, read as View reads it; the page keeps no
+// rows unless the day was loaded. Returns how far the load got.
+HourlyDayLoad::Stage loadHourlyPageRows(Tds& ds, const QString& department,
+                                        const QString& dayKey, const HourlyLogOptions& options,
+                                        QChar decimalSign, HourlyLogPageData& page);
 
 } // namespace kelvra
