@@ -11,6 +11,7 @@
 #include "support/TestInstallation.h"
 #include "support/TestServices.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -73,6 +74,17 @@ QList<QStringList> linesOf(const QList<QStringList>& lines, const QString& senso
         if (line.value(1) == sensor)
             found << line;
     return found;
+}
+
+// Chooses PHARMACY, whose registration row both branches find (the demo pads another
+// department's registered name with blanks, which the SQL Server branch's header query
+// compares as they are).
+template <typename Click> QString pharmacy(QWidget& window, Click click)
+{
+    auto* dept = window.findChild<QComboBox*>("dept");
+    dept->setCurrentIndex(dept->findText("PHARMACY"));
+    click();
+    return dept->currentText();
 }
 
 // The words of every page but the footer line, which holds the time of printing.
@@ -530,13 +542,14 @@ private slots:
         QTemporaryDir dir;
         const QString windowPdf = dir.filePath("window.pdf");
         services.dialogs.setPdfPath(windowPdf);
+        services.dialogs.setPageSize(QPageSize(QPageSize::Letter)); // a US workstation's paper
 
         QString department;
         QStringList arguments{report, "--user", "ANN"};
         if (report == "hourly-log") {
             TRealTime_form window(services.context);
             auto* s1 = window.findChild<QComboBox*>("s1");
-            department = window.findChild<QComboBox*>("dept")->currentText();
+            department = pharmacy(window, [&window] { window.Deptclick(); });
             s1->setCurrentIndex(0);
             window.view_btnClick();
             s1->setCurrentIndex(-1); // every sensor: the viewed one and the others' own days
@@ -547,7 +560,8 @@ private slots:
             window.findChild<QDateEdit*>("DateTimePicker1")->setDate(QDate(2026, 11, 28));
             window.findChild<QDateEdit*>("DateTimePicker2")->setDate(today);
             auto* s1 = window.findChild<QComboBox*>("s1");
-            department = window.findChild<QComboBox*>("dept")->currentText();
+            department = pharmacy(window, [&window] { window.Deptclick(); });
+            window.findChild<QCheckBox*>("CheckBox1")->setChecked(true); // as the window opens
             s1->setCurrentIndex(0);
             window.findChild<QPushButton*>("view_btn")->click();
             s1->setCurrentIndex(-1);
@@ -555,12 +569,13 @@ private slots:
             arguments << "--from" << "2026-11-28" << "--to" << "2026-12-11";
         } else {
             TMonthLogs_form window(services.context);
-            department = window.findChild<QComboBox*>("dept")->currentText();
+            department = pharmacy(window, [&window] { window.Deptclick(); });
             window.findChild<QComboBox*>("s1")->setCurrentIndex(-1);
             window.print_btnClick();
             arguments << "--month" << "2026-12";
         }
-        QVERIFY(services.dialogs.texts().contains("SENT TO PRINTER"));
+        QVERIFY2(services.dialogs.texts().contains("SENT TO PRINTER"),
+                 qPrintable(services.dialogs.texts().join(" | ")));
         const QString commandPdf = dir.filePath("command.pdf");
         arguments << "--dept" << department << "--pdf" << commandPdf;
         const Run r = run(arguments);
