@@ -14,7 +14,7 @@ runs=${3:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-QT_QPA_PLATFORM=offscreen "$build/bench/monthly_log_bench" --port "$port" --runs 1 >/dev/null
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work "$build/bench/monthly_log_bench" --port "$port" --runs 1 >/dev/null
 
 report="$build/src/cli/kelvra-report"
 settings() { # folder type provider
@@ -46,15 +46,17 @@ for branch in "mySQL|mySQL|" "SQL Server branch|SQL 2005|MariaDB Unicode"; do
     folder="$work/$type"
     mkdir -p "$folder"
     settings "$folder" "$type" "$provider"
-    full=0 start=0
+    full=0 start=0 bare=0
     for ((i = 0; i < runs; ++i)); do
+        bare=$(echo "$bare + $(seconds "$folder" --help)" | bc -l)
         full=$(echo "$full + $(seconds "$folder" monthly-log --user BENCH --dept PHARMACY \
             --month 2026-11 --pdf "$folder/month.pdf")" | bc -l)
         start=$(echo "$start + $(seconds "$folder" monthly-log --user BENCH --dept NOWHERE \
             --month 2026-11 --pdf "$folder/none.pdf")" | bc -l)
     done
     pages=$(pdfinfo "$folder/month.pdf" | awk '/^Pages:/ {print $2}')
-    printf '%s: %d pages in %.3f s per run, %.1f pages/s; start-up to the first query %.3f s (%.0f%%)\n' \
+    printf '%s: %d pages in %.3f s per run, %.1f pages/s; start-up to the first query %.3f s (%.0f%%), of which the bare process and Qt %.3f s\n' \
         "$label" "$pages" "$(echo "$full / $runs" | bc -l)" "$(echo "$pages * $runs / $full" | bc -l)" \
-        "$(echo "$start / $runs" | bc -l)" "$(echo "100 * $start / $full" | bc -l)"
+        "$(echo "$start / $runs" | bc -l)" "$(echo "100 * $start / $full" | bc -l)" \
+        "$(echo "$bare / $runs" | bc -l)"
 done
