@@ -35,9 +35,9 @@ ReportResult runExceptions(const ReportJob& job)
         sets.append(loadExceptionPageSet(job.ds, department, sensor, request.from, request.to,
                                          fahrenheit, decimalSign, dateSeparator, &events));
         if (events.failed)
-            return ReportResult::unreadable(events.error.isEmpty()
-                                                ? QStringLiteral("the events of sensor ") + sensor.id
-                                                : events.error);
+            return ReportResult::unreadable(
+                events.error.isEmpty() ? QStringLiteral("the events of sensor ") + sensor.id
+                                       : events.error);
         if (events.events.isEmpty())
             result.messages.append(sensor.id + QStringLiteral(": NO EXCEPTIONS FOR THIS SENSOR"));
         anyEvents = anyEvents || !events.events.isEmpty();

@@ -51,15 +51,14 @@ ReportResult runHourlyLog(const ReportJob& job)
         return result;
     }
 
-    const HourlyLogPrint print{
-        request.day, request.exceptionsOnly,
-        footerText(ReportKind::HourlyLog, job.now, job.formats, header.user),
-        job.formats.dateSeparator()};
+    const HourlyLogPrint print{request.day, request.exceptionsOnly,
+                               footerText(ReportKind::HourlyLog, job.now, job.formats, header.user),
+                               job.formats.dateSeparator()};
     result.drawPages = [header, print, pages](PrintCanvas& canvas) {
         drawHourlyLogPages(canvas, header, print, pages);
     };
-    result.csv.append({"department", "sensor", "date", "hour", "temperature", "humidity",
-                       "exception"});
+    result.csv.append(
+        {"department", "sensor", "date", "hour", "temperature", "humidity", "exception"});
     const QString date = request.day.toString(Qt::ISODate);
     for (const HourlyLogPageData& page : pages) {
         if (!page.rows)

@@ -40,8 +40,8 @@ ReportResult runMonthlyLog(const ReportJob& job)
                 return false;
             }
             withoutRows.append(sensorId);
-            result.messages.append(sensorId +
-                                   QStringLiteral(": SENSOR OBSERVATIONS NOT FOUND OR NO EXCEPTION"));
+            result.messages.append(
+                sensorId + QStringLiteral(": SENSOR OBSERVATIONS NOT FOUND OR NO EXCEPTION"));
             return true;
         });
     if (!failed.isEmpty())
@@ -51,9 +51,9 @@ ReportResult runMonthlyLog(const ReportJob& job)
         return result;
     }
 
-    const MonthlyLogPrint print{year, month, options,
-                                footerText(ReportKind::MonthlyLog, job.now, job.formats, header.user),
-                                decimalSign};
+    const MonthlyLogPrint print{
+        year, month, options, footerText(ReportKind::MonthlyLog, job.now, job.formats, header.user),
+        decimalSign};
     result.drawPages = [header, print, pages](PrintCanvas& canvas) {
         drawMonthlyLogPages(canvas, header, print, pages);
     };
@@ -65,8 +65,8 @@ ReportResult runMonthlyLog(const ReportJob& job)
             continue;
         // The printed table has 31 rows; a day the month does not have holds nothing.
         for (int day = 1; day <= daysInMonth; ++day) {
-            const DayLine line = dayLine(day, page.days[size_t(day - 1)], page.sensor.type,
-                                         options, MonthlyOutput::Print, decimalSign);
+            const DayLine line = dayLine(day, page.days[size_t(day - 1)], page.sensor.type, options,
+                                         MonthlyOutput::Print, decimalSign);
             QStringList cells{line.day};
             if (line.showsValues)
                 cells << line.temperature << line.humidity << line.exception << line.action
@@ -74,7 +74,8 @@ ReportResult runMonthlyLog(const ReportJob& job)
             else
                 cells << QString() << QString() << QString() << QString() << QString();
             const QDate date(request.day.year(), request.day.month(), day);
-            result.csv.append(csvLine(department, page.sensorId, date.toString(Qt::ISODate), cells));
+            result.csv.append(
+                csvLine(department, page.sensorId, date.toString(Qt::ISODate), cells));
         }
     }
     return result;

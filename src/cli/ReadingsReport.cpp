@@ -67,8 +67,7 @@ bool humidityOutOfRange(const RealTimeTile& tile)
 ReportResult runReadings(const ReportJob& job)
 {
     const ReportRequest& request = job.request;
-    const std::optional<QList<ListedSensor>> sensors =
-        loadSensorLists(job.ds, request.department);
+    const std::optional<QList<ListedSensor>> sensors = loadSensorLists(job.ds, request.department);
     if (!sensors)
         return ReportResult::unreadable(QStringLiteral("the sensor list"));
     QList<ListedSensor> chosen;
@@ -128,21 +127,19 @@ ReportResult runReadings(const ReportJob& job)
             {"time", time.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(time)},
         };
         rows.append(row);
-        result.csv.append({request.department, tile.sensor.id, tile.locationLabel.text,
-                           tile.sensor.type, QString(tile.unitLetter),
-                           csvNumber(row["temperature"]), csvNumber(row["humidity"]),
-                           csvNumber(row["low"]), csvNumber(row["high"]),
-                           csvNumber(row["humidityLow"]), csvNumber(row["humidityHigh"]),
-                           stateName(tile.state), time});
-        result.needsAttention = result.needsAttention || tile.state != TileState::InRange ||
-                                humidityOutOfRange(tile);
+        result.csv.append(
+            {request.department, tile.sensor.id, tile.locationLabel.text, tile.sensor.type,
+             QString(tile.unitLetter), csvNumber(row["temperature"]), csvNumber(row["humidity"]),
+             csvNumber(row["low"]), csvNumber(row["high"]), csvNumber(row["humidityLow"]),
+             csvNumber(row["humidityHigh"]), stateName(tile.state), time});
+        result.needsAttention =
+            result.needsAttention || tile.state != TileState::InRange || humidityOutOfRange(tile);
     }
     if (rows.isEmpty()) {
         result.status = ExitNothing;
         return result;
     }
-    result.json = QJsonDocument(
-        QJsonObject{{"department", request.department}, {"sensors", rows}});
+    result.json = QJsonDocument(QJsonObject{{"department", request.department}, {"sensors", rows}});
     return result;
 }
 

@@ -45,8 +45,8 @@ enum ExitStatus
 
 struct ReportResult
 {
-    int status = ExitWritten; // ExitWritten, ExitUnreadable or ExitNothing
-    QStringList messages;     // for standard error
+    int status = ExitWritten;                    // ExitWritten, ExitUnreadable or ExitNothing
+    QStringList messages;                        // for standard error
     std::function<void(PrintCanvas&)> drawPages; // the PDF
     QList<QStringList> csv;                      // header line first
     QJsonDocument json;

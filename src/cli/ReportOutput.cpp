@@ -71,7 +71,8 @@ std::optional<QString> writeAtomically(const QString& path, const FileWriter& wr
         return QStringLiteral("The folder %1 does not exist.").arg(folder);
     QTemporaryFile temporary(folder + QStringLiteral("/.kelvra-report-XXXXXX"));
     if (!temporary.open())
-        return QStringLiteral("The file %1 cannot be written.").arg(QFileInfo(path).absoluteFilePath());
+        return QStringLiteral("The file %1 cannot be written.")
+            .arg(QFileInfo(path).absoluteFilePath());
     temporary.close();
     if (const std::optional<QString> why = write(temporary.fileName()))
         return why;
@@ -88,13 +89,14 @@ std::optional<QString> writeAtomically(const QString& path, const FileWriter& wr
 
 std::optional<QString> writeBytesAtomically(const QString& path, const QByteArray& bytes)
 {
-    return writeAtomically(path, [&bytes, &path](const QString& temporaryPath) -> std::optional<QString> {
-        QFile file(temporaryPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0)
-            return QStringLiteral("The file %1 cannot be written.").arg(path);
-        return std::nullopt;
-    });
+    return writeAtomically(
+        path, [&bytes, &path](const QString& temporaryPath) -> std::optional<QString> {
+            QFile file(temporaryPath);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0)
+                return QStringLiteral("The file %1 cannot be written.").arg(path);
+            return std::nullopt;
+        });
 }
 
 } // namespace kelvra::cli

@@ -50,7 +50,8 @@ std::optional<QString> writeResult(const ReportRequest& request, const ReportRes
     case OutputFormat::Csv:
         return writeBytesAtomically(request.outputPath, csvText(result.csv));
     case OutputFormat::Json:
-        return writeBytesAtomically(request.outputPath, result.json.toJson(QJsonDocument::Indented));
+        return writeBytesAtomically(request.outputPath,
+                                    result.json.toJson(QJsonDocument::Indented));
     }
     return QStringLiteral("No output was chosen.");
 }
@@ -74,7 +75,8 @@ int runReportProgram(const QStringList& arguments, std::FILE* errors)
     const ReportRequest& request = *parsed.request;
     const ReportEntry& entry = *findReport(request.report);
     if (!entry.run) {
-        say(errors, QStringLiteral("kelvra-report: %1 is not available in this build").arg(request.report));
+        say(errors,
+            QStringLiteral("kelvra-report: %1 is not available in this build").arg(request.report));
         return ExitUsage;
     }
 
@@ -107,8 +109,8 @@ int runReportProgram(const QStringList& arguments, std::FILE* errors)
         return ExitUnreadable;
     }
 
-    const ReportJob job{ds, request, WorkstationFormats::fromSystem(), now, clock.timeZone(),
-                        signOn.userName};
+    const ReportJob job{ds,  request,          WorkstationFormats::fromSystem(),
+                        now, clock.timeZone(), signOn.userName};
     const ReportResult result = entry.run(job);
     for (const QString& message : result.messages)
         say(errors, message);

@@ -72,16 +72,16 @@ ParsedArguments parseReportArguments(const QStringList& arguments,
         if (seen.contains(option))
             return fail(QStringLiteral("%1 given twice").arg(option));
         seen.append(option);
-        const bool flag = option == QLatin1String("--celsius") ||
-                          option == QLatin1String("--exceptions-only") ||
-                          option == QLatin1String("--no-humidity") ||
-                          option == QLatin1String("--fail-on-alarm");
+        const bool flag =
+            option == QLatin1String("--celsius") || option == QLatin1String("--exceptions-only") ||
+            option == QLatin1String("--no-humidity") || option == QLatin1String("--fail-on-alarm");
         if (flag) {
             if (option == QLatin1String("--celsius"))
                 request.celsius = true;
             else if (option == QLatin1String("--exceptions-only")) {
                 if (!traits->exceptionsOnly)
-                    return fail(QStringLiteral("%1 does not take --exceptions-only").arg(traits->name));
+                    return fail(
+                        QStringLiteral("%1 does not take --exceptions-only").arg(traits->name));
                 request.exceptionsOnly = true;
             } else if (option == QLatin1String("--no-humidity")) {
                 if (!traits->humidity)
@@ -89,7 +89,8 @@ ParsedArguments parseReportArguments(const QStringList& arguments,
                 request.noHumidity = true;
             } else {
                 if (!traits->zone)
-                    return fail(QStringLiteral("%1 does not take --fail-on-alarm").arg(traits->name));
+                    return fail(
+                        QStringLiteral("%1 does not take --fail-on-alarm").arg(traits->name));
                 request.failOnAlarm = true;
             }
             continue;

@@ -98,8 +98,7 @@ ExceptionPageSet loadExceptionPageSet(Tds& ds, const QString& department,
                                       EventLoad* events)
 {
     ExceptionPageSet set{printedSensor(sensor, fahrenheit, decimalSign), {}, first};
-    const EventLoad load =
-        loadCallEvents(ds, department, sensor.id, first, last, dateSeparator);
+    const EventLoad load = loadCallEvents(ds, department, sensor.id, first, last, dateSeparator);
     set.rows = exceptionRows(load.events, sensor.row.type, fahrenheit, decimalSign);
     if (events)
         *events = load;

@@ -63,9 +63,9 @@ std::optional<QList<ListedSensorRow>> loadHourlyPrintSensors(Tds& ds, const QStr
     return sensors;
 }
 
-HourlyDayLoad::Stage loadHourlyPageRows(Tds& ds, const QString& department,
-                                        const QString& dayKey, const HourlyLogOptions& options,
-                                        QChar decimalSign, HourlyLogPageData& page)
+HourlyDayLoad::Stage loadHourlyPageRows(Tds& ds, const QString& department, const QString& dayKey,
+                                        const HourlyLogOptions& options, QChar decimalSign,
+                                        HourlyLogPageData& page)
 {
     page.rows.reset();
     const HourlyDayLoad load = loadHourlyDay(ds, department, page.sensorId, dayKey);

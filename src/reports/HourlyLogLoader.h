@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/SensorFacts.h"
-#include "reports/HourlyLogModel.h"
 #include "data/BranchStatement.h"
+#include "reports/HourlyLogModel.h"
 
 #include <QList>
 #include <QString>
@@ -47,8 +47,8 @@ std::optional<QList<ListedSensorRow>> loadHourlyPrintSensors(Tds& ds, const QStr
 
 // A printed page's rows from the sensor's own day, read as View reads it; the page keeps no
 // rows unless the day was loaded. Returns how far the load got.
-HourlyDayLoad::Stage loadHourlyPageRows(Tds& ds, const QString& department,
-                                        const QString& dayKey, const HourlyLogOptions& options,
-                                        QChar decimalSign, HourlyLogPageData& page);
+HourlyDayLoad::Stage loadHourlyPageRows(Tds& ds, const QString& department, const QString& dayKey,
+                                        const HourlyLogOptions& options, QChar decimalSign,
+                                        HourlyLogPageData& page);
 
 } // namespace kelvra

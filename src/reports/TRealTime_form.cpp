@@ -277,8 +277,8 @@ QList<HourlyLogPageData> TRealTime_form::printedPages(const QList<ListedSensorRo
             break;
         case LoadedView<HourlyViewKey>::PageRows::Own:
             // Never another sensor's rows: this sensor's own day, read as View reads it.
-            (void)loadHourlyPageRows(m_context.ds, m_pickers->department(), day, shown,
-                                     decimalSign, page);
+            (void)loadHourlyPageRows(m_context.ds, m_pickers->department(), day, shown, decimalSign,
+                                     page);
             break;
         }
         pages.append(std::move(page));

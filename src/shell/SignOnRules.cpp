@@ -93,9 +93,9 @@ SignOnCheck checkSignOn(const LocalUser& user, const QString& password, int hash
     SignOnCheck check;
     if (!user.found || !checkPassword(password, user.storedPassword).matches)
         return check;
-    check.storeNewHash = !isPasswordHash(user.storedPassword) ||
-                         user.storedPassword.section(QLatin1Char('$'), 1, 1).toInt() <
-                             hashIterations;
+    check.storeNewHash =
+        !isPasswordHash(user.storedPassword) ||
+        user.storedPassword.section(QLatin1Char('$'), 1, 1).toInt() < hashIterations;
     if (user.statusFlag == 0)
         check.verdict = SignOnVerdict::NotActive;
     else if (password.size() < minimumPasswordLength)

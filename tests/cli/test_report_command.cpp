@@ -243,8 +243,8 @@ private slots:
         QVERIFY2(r.err.contains("02: SENSOR OBSERVATIONS NOT FOUND"), qPrintable(r.err));
         QVERIFY(r.err.contains("04: SENSOR OBSERVATIONS NOT FOUND"));
         const QList<QStringList> lines = csvLines(r.out);
-        QCOMPARE(lines.value(0), (QStringList{"department", "sensor", "date", "hour",
-                                              "temperature", "humidity", "exception"}));
+        QCOMPARE(lines.value(0), (QStringList{"department", "sensor", "date", "hour", "temperature",
+                                              "humidity", "exception"}));
         QCOMPARE(lines.size(), 1 + 2 * 24);
         const QList<QStringList> s00 = linesOf(lines, "00");
         QCOMPARE(s00.size(), 24);
@@ -302,8 +302,8 @@ private slots:
         QFETCH(QString, way);
         arrangeServer();
         install(way);
-        const Run r = report(
-            "exceptions --user ANN --dept LAB --from 2026-12-01 --to 2026-12-10 --csv -");
+        const Run r =
+            report("exceptions --user ANN --dept LAB --from 2026-12-01 --to 2026-12-10 --csv -");
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.contains("02: NO EXCEPTIONS FOR THIS SENSOR"));
         QVERIFY(r.out.contains("\"CALLED \"\"JOE\"\", MOVED STOCK\""));
@@ -313,9 +313,9 @@ private slots:
         QCOMPARE(lines[1], (QStringList{"LAB", "00", "12/10/2026", "01:15:00", "Temp: 86.0°F",
                                         "Phone Call", "Ann Example", "(541) 555-0134",
                                         "CALLED \"JOE\", MOVED STOCK", "Ann Example"}));
-        QCOMPARE(lines[2].mid(0, 6), (QStringList{"LAB", "01", "12/10/2026", "10:30:15",
-                                                  "Temp: 77.5°F and Humidity: 55.0%",
-                                                  "Violation Detection"}));
+        QCOMPARE(lines[2].mid(0, 6),
+                 (QStringList{"LAB", "01", "12/10/2026", "10:30:15",
+                              "Temp: 77.5°F and Humidity: 55.0%", "Violation Detection"}));
     }
 
     // Each active sensor as the real-time screen shows it now: a reading in range, one above,
@@ -365,21 +365,21 @@ private slots:
         const QList<QStringList> lines = csvLines(csv.out);
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines[0].size(), 13);
-        QCOMPARE(lines[1], (QStringList{"LAB", "00", "HALLWAY", "T", "C", "4", "", "2", "8", "",
-                                        "", "in-range", "10:12:44"}));
+        QCOMPARE(lines[1], (QStringList{"LAB", "00", "HALLWAY", "T", "C", "4", "", "2", "8", "", "",
+                                        "in-range", "10:12:44"}));
         QCOMPARE(lines[4].mid(11), (QStringList{"no-reading", ""}));
 
         // Some sensor needs attention: the file is written and the status says so.
         QTemporaryDir dir;
         const QString path = dir.filePath("now.json");
-        QCOMPARE(run({"readings", "--user", "ANN", "--dept", "LAB", "--fail-on-alarm", "--json",
-                      path})
-                     .status,
-                 5);
+        QCOMPARE(
+            run({"readings", "--user", "ANN", "--dept", "LAB", "--fail-on-alarm", "--json", path})
+                .status,
+            5);
         QVERIFY(QFileInfo(path).size() > 0);
-        QCOMPARE(report("readings --user ANN --dept LAB --sensor 00 --fail-on-alarm --json -")
-                     .status,
-                 0);
+        QCOMPARE(
+            report("readings --user ANN --dept LAB --sensor 00 --fail-on-alarm --json -").status,
+            0);
     }
 
     // Every refusal and failure, with its status and the system's own text.
@@ -389,8 +389,8 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        const QStringList hourly{"hourly-log", "--user", "ANN", "--dept", "LAB", "--day",
-                                 "2026-12-10", "--csv", "-"};
+        const QStringList hourly{"hourly-log", "--user",     "ANN",   "--dept", "LAB",
+                                 "--day",      "2026-12-10", "--csv", "-"};
         const auto as = [&hourly](const QString& user) {
             QStringList arguments = hourly;
             arguments[2] = user;
@@ -402,8 +402,8 @@ private slots:
             << "secret-1" << 1 << "hourly-log does not write --json";
         QTest::newRow("wrong password")
             << hourly << "secret-9" << 2 << "INVALID USER ID / PASSWORD COMBINATION";
-        QTest::newRow("unknown user") << as("ZED") << "secret-1" << 2
-                                      << "INVALID USER ID / PASSWORD COMBINATION";
+        QTest::newRow("unknown user")
+            << as("ZED") << "secret-1" << 2 << "INVALID USER ID / PASSWORD COMBINATION";
         QTest::newRow("first administrator's word")
             << as("SP") << "SP" << 2 << "INVALID USER ID / PASSWORD COMBINATION";
         QTest::newRow("no password") << hourly << "" << 2 << "A PASSWORD IS REQURIED";
@@ -420,15 +420,15 @@ private slots:
             << QStringList{"monthly-log", "--user", "ANN", "--dept", "LAB' OR '1'='1", "--csv", "-"}
             << "secret-1" << 4 << "REGISTRATION FILE NOT FOUND";
         QTest::newRow("hostile sensor")
-            << QStringList{"hourly-log", "--user", "ANN", "--dept", "LAB", "--sensor",
-                           "00' OR '1'='1", "--csv", "-"}
+            << QStringList{"hourly-log", "--user",        "ANN",   "--dept", "LAB",
+                           "--sensor",   "00' OR '1'='1", "--csv", "-"}
             << "secret-1" << 4 << "NO SENSOR RECORDS FOUND";
         QTest::newRow("department without sensors")
             << QStringList{"exceptions", "--user", "ANN", "--dept", "EMPTY", "--pdf", "-"}
             << "secret-1" << 4 << "NO SENSOR RECORDS FOUND";
         QTest::newRow("day without rows")
-            << QStringList{"hourly-log", "--user", "ANN", "--dept", "LAB", "--day", "2026-01-01",
-                           "--pdf", "-"}
+            << QStringList{"hourly-log", "--user",     "ANN",   "--dept", "LAB",
+                           "--day",      "2026-01-01", "--pdf", "-"}
             << "secret-1" << 4 << "00: SENSOR OBSERVATIONS NOT FOUND";
         QTest::newRow("readings of no sensor")
             << QStringList{"readings", "--user", "ANN", "--dept", "EMPTY", "--json", "-"}
@@ -464,8 +464,8 @@ private slots:
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains("--fail-on-alarm"));
 
-        const QStringList monthly{"monthly-log", "--user", "ANN", "--dept", "LAB", "--month",
-                                  "2026-12", "--csv", "-"};
+        const QStringList monthly{"monthly-log", "--user",  "ANN",   "--dept", "LAB",
+                                  "--month",     "2026-12", "--csv", "-"};
         QCOMPARE(run(monthly, QString(), "secret-1\n").status, 0);
         QCOMPARE(run(monthly, QString(), "wrong\n").status, 2);
 
@@ -554,7 +554,8 @@ private slots:
             window.view_btnClick();
             s1->setCurrentIndex(-1); // every sensor: the viewed one and the others' own days
             window.Print_ButtonClick();
-            arguments << "--day" << "2026-12-11";
+            arguments << "--day"
+                      << "2026-12-11";
         } else if (report == "exceptions") {
             TCallLog_form window(services.context);
             window.findChild<QDateEdit*>("DateTimePicker1")->setDate(QDate(2026, 11, 28));
@@ -566,13 +567,17 @@ private slots:
             window.findChild<QPushButton*>("view_btn")->click();
             s1->setCurrentIndex(-1);
             window.findChild<QPushButton*>("print_button")->click();
-            arguments << "--from" << "2026-11-28" << "--to" << "2026-12-11";
+            arguments << "--from"
+                      << "2026-11-28"
+                      << "--to"
+                      << "2026-12-11";
         } else {
             TMonthLogs_form window(services.context);
             department = pharmacy(window, [&window] { window.Deptclick(); });
             window.findChild<QComboBox*>("s1")->setCurrentIndex(-1);
             window.print_btnClick();
-            arguments << "--month" << "2026-12";
+            arguments << "--month"
+                      << "2026-12";
         }
         QVERIFY2(services.dialogs.texts().contains("SENT TO PRINTER"),
                  qPrintable(services.dialogs.texts().join(" | ")));

@@ -31,9 +31,9 @@ private slots:
         QVERIFY(!hourly.request->celsius);
         QCOMPARE(int(hourly.request->format), int(OutputFormat::Pdf));
 
-        const ParsedArguments monthly = parse(
-            "monthly-log --user ANN --dept LAB --sensor 01 --month 2026-02 --celsius "
-            "--exceptions-only --settings s.db --csv -");
+        const ParsedArguments monthly =
+            parse("monthly-log --user ANN --dept LAB --sensor 01 --month 2026-02 --celsius "
+                  "--exceptions-only --settings s.db --csv -");
         QVERIFY(monthly.request);
         QCOMPARE(monthly.request->day, QDate(2026, 2, 1));
         QCOMPARE(monthly.request->sensorId, QString("01"));
@@ -69,8 +69,10 @@ private slots:
         QTest::newRow("two outputs") << "hourly-log --user A --dept L --pdf x --csv y";
         QTest::newRow("json of a log") << "hourly-log --user A --dept L --json x";
         QTest::newRow("pdf of readings") << "readings --user A --dept L --pdf x";
-        QTest::newRow("month of a day report") << "hourly-log --user A --dept L --month 2026-01 --pdf x";
-        QTest::newRow("day of a range report") << "exceptions --user A --dept L --day 2026-01-01 --pdf x";
+        QTest::newRow("month of a day report")
+            << "hourly-log --user A --dept L --month 2026-01 --pdf x";
+        QTest::newRow("day of a range report")
+            << "exceptions --user A --dept L --day 2026-01-01 --pdf x";
         QTest::newRow("impossible day") << "hourly-log --user A --dept L --day 2026-02-30 --pdf x";
         QTest::newRow("day shape") << "hourly-log --user A --dept L --day 12/11/2026 --pdf x";
         QTest::newRow("month shape") << "monthly-log --user A --dept L --month 2026-13 --pdf x";
@@ -79,8 +81,10 @@ private slots:
         QTest::newRow("zone") << "readings --user A --dept L --tz UTC --json x";
         QTest::newRow("zone of a log") << "hourly-log --user A --dept L --tz EST --pdf x";
         QTest::newRow("alarm of a log") << "monthly-log --user A --dept L --fail-on-alarm --pdf x";
-        QTest::newRow("exceptions-only of readings") << "readings --user A --dept L --exceptions-only --json x";
-        QTest::newRow("no-humidity of a log") << "hourly-log --user A --dept L --no-humidity --pdf x";
+        QTest::newRow("exceptions-only of readings")
+            << "readings --user A --dept L --exceptions-only --json x";
+        QTest::newRow("no-humidity of a log")
+            << "hourly-log --user A --dept L --no-humidity --pdf x";
         QTest::newRow("value missing") << "hourly-log --user A --dept L --pdf";
         QTest::newRow("unknown option") << "hourly-log --user A --dept L --pdf x --colour";
         QTest::newRow("twice") << "hourly-log --user A --user B --dept L --pdf x";
@@ -100,12 +104,36 @@ private slots:
         const QString usage = usageText();
         for (const ReportTraits& report : reportTraits())
             QVERIFY2(usage.contains(report.name), qPrintable(report.name));
-        for (const char* word :
-             {"--user", "--dept", "--sensor", "--day", "--month", "--from", "--to", "--settings",
-              "--celsius", "--exceptions-only", "--no-humidity", "--tz", "EST|CST|MST|PST",
-              "--fail-on-alarm", "--pdf", "--csv", "--json", "KELVRA_PASSWORD", "HOURLY LOGS",
-              "EXCEPTION REPORT", "MONTHLY LOGS", "HOURLY GRAPHS", "MONTHLY GRAPHS",
-              "SENSOR READINGS", "  0  ", "  1  ", "  2  ", "  3  ", "  4  ", "  5  "})
+        for (const char* word : {"--user",
+                                 "--dept",
+                                 "--sensor",
+                                 "--day",
+                                 "--month",
+                                 "--from",
+                                 "--to",
+                                 "--settings",
+                                 "--celsius",
+                                 "--exceptions-only",
+                                 "--no-humidity",
+                                 "--tz",
+                                 "EST|CST|MST|PST",
+                                 "--fail-on-alarm",
+                                 "--pdf",
+                                 "--csv",
+                                 "--json",
+                                 "KELVRA_PASSWORD",
+                                 "HOURLY LOGS",
+                                 "EXCEPTION REPORT",
+                                 "MONTHLY LOGS",
+                                 "HOURLY GRAPHS",
+                                 "MONTHLY GRAPHS",
+                                 "SENSOR READINGS",
+                                 "  0  ",
+                                 "  1  ",
+                                 "  2  ",
+                                 "  3  ",
+                                 "  4  ",
+                                 "  5  "})
             QVERIFY2(usage.contains(word), word);
     }
 
@@ -142,7 +170,8 @@ private slots:
         QCOMPARE(old.readAll(), QByteArray("new\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.csv"});
 
-        const std::optional<QString> noFolder = writeBytesAtomically(dir.filePath("none/r.csv"), "x");
+        const std::optional<QString> noFolder =
+            writeBytesAtomically(dir.filePath("none/r.csv"), "x");
         QVERIFY(noFolder && noFolder->contains("does not exist"));
     }
 };

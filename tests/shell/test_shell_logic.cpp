@@ -210,18 +210,18 @@ private slots:
         const QString strong = hashPassword("secret-1", 1000);
         const QString weak = hashPassword("secret-1", 10);
         const auto v = [](SignOnVerdict verdict) { return int(verdict); };
-        QTest::newRow("no such user") << false << strong << -1 << "secret-1"
-                                      << v(SignOnVerdict::NoMatch) << false;
-        QTest::newRow("wrong password") << true << strong << -1 << "secret-2"
-                                        << v(SignOnVerdict::NoMatch) << false;
-        QTest::newRow("granted") << true << strong << -1 << "secret-1"
-                                 << v(SignOnVerdict::Granted) << false;
+        QTest::newRow("no such user")
+            << false << strong << -1 << "secret-1" << v(SignOnVerdict::NoMatch) << false;
+        QTest::newRow("wrong password")
+            << true << strong << -1 << "secret-2" << v(SignOnVerdict::NoMatch) << false;
+        QTest::newRow("granted") << true << strong << -1 << "secret-1" << v(SignOnVerdict::Granted)
+                                 << false;
         QTest::newRow("not active before too short")
             << true << QString("abc") << 0 << "abc" << v(SignOnVerdict::NotActive) << true;
         QTest::newRow("too short") << true << hashPassword("abc12", 1000) << -1 << "abc12"
                                    << v(SignOnVerdict::MustChangePassword) << false;
-        QTest::newRow("weaker hash") << true << weak << -1 << "secret-1"
-                                     << v(SignOnVerdict::Granted) << true;
+        QTest::newRow("weaker hash")
+            << true << weak << -1 << "secret-1" << v(SignOnVerdict::Granted) << true;
     }
     void signOnDecidesInOrder()
     {

@@ -3,8 +3,8 @@
 #include "common/Dialogs.h"
 
 #include <QList>
-#include <QQueue>
 #include <QPageSize>
+#include <QQueue>
 #include <QString>
 
 #include <functional>
