@@ -443,7 +443,8 @@ private slots:
         QFETCH(QString, password);
         QFETCH(int, status);
         QFETCH(QString, message);
-        if (QTest::currentDataTag() == QLatin1String("no report")) {
+        // Arranged once for the table (or for a row run by itself).
+        if (!m_installation || QTest::currentDataTag() == QLatin1String("no report")) {
             arrangeServer();
             install("mySQL");
         }
