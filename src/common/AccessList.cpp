@@ -43,4 +43,9 @@ bool accessListGrants(const QStringList& accessList, const QString& accessName)
     return false;
 }
 
+QString accessNotAuthorizedText()
+{
+    return QStringLiteral("ACCESS NOT AUTHORIZED!");
+}
+
 } // namespace kelvra

@@ -28,6 +28,9 @@ const QStringList& allAccessNames();
 // The stored access list: one name per line, a line ending at CR, LF or CR LF.
 QStringList parseAccessList(const QString& stored);
 
+// The refusal of a screen whose name the user's list lacks.
+QString accessNotAuthorizedText();
+
 // A name is granted when a whole line equals it, letter case aside.
 bool accessListGrants(const QStringList& accessList, const QString& accessName);
 

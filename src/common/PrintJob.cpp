@@ -4,6 +4,7 @@
 #include "common/PainterCanvas.h"
 
 #include <QFileInfo>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 
@@ -59,6 +60,25 @@ PrintResult runPrintJob(QWidget* parent, Dialogs& dialogs,
     }
     dialogs.plain(parent, QStringLiteral("SENT TO PRINTER"));
     return PrintResult::Sent;
+}
+
+std::optional<QString> writePdfFile(const QString& path,
+                                    const std::function<void(PrintCanvas&)>& drawPages)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setResolution(600);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return whyPrinterCannotStart(printer);
+    PainterCanvas canvas(painter, printer);
+    drawPages(canvas);
+    if (!painter.end() || printer.printerState() == QPrinter::Error ||
+        printer.printerState() == QPrinter::Aborted)
+        return QStringLiteral("The PDF %1 could not be finished.").arg(path);
+    return std::nullopt;
 }
 
 } // namespace kelvra

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPrinter;
 
@@ -30,5 +31,10 @@ QString whyPrinterCannotStart(const QPrinter& printer);
 
 PrintResult runPrintJob(QWidget* parent, Dialogs& dialogs,
                         const std::function<void(PrintCanvas&)>& drawPages);
+
+// Writes the pages to a PDF file as the printer dialog's "Print to File" does, on Letter paper at
+// 600 dpi, without a dialog; the reason in words when it could not, none when it was written.
+std::optional<QString> writePdfFile(const QString& path,
+                                    const std::function<void(PrintCanvas&)>& drawPages);
 
 } // namespace kelvra

@@ -57,7 +57,7 @@ BranchStatement printSensorsQuery(ReportKind kind, const QString& department,
 }
 
 bool LoadDepartmentHeader(Tds& ds, ReportKind kind, const QString& department,
-                          const QString& userText, DepartmentHeader& header)
+                          const QString& userText, DepartmentHeader& header, QString* error)
 {
     header.name.clear();
     header.address1.clear();
@@ -67,6 +67,8 @@ bool LoadDepartmentHeader(Tds& ds, ReportKind kind, const QString& department,
     const BranchOutcome opened = ds.open(ds.AdoView, departmentHeaderQuery(kind, department));
     Dataset& row = opened.rows();
     if (opened.failed()) {
+        if (error)
+            *error = opened.error();
         CloseSql(row);
         return true;
     }

@@ -17,8 +17,10 @@ BranchStatement printSensorsQuery(ReportKind kind, const QString& department,
 
 // Fills the header from the department's row: false when there is none. The name and address
 // lines are emptied first, so a failed query never prints another department's header; a
-// database error counts as found. The user text is set every time.
+// database error counts as found (its text goes to `error` when given). The user text is set
+// every time.
 bool LoadDepartmentHeader(Tds& ds, ReportKind kind, const QString& department,
-                          const QString& userText, DepartmentHeader& header);
+                          const QString& userText, DepartmentHeader& header,
+                          QString* error = nullptr);
 
 } // namespace kelvra

@@ -92,4 +92,17 @@ PrintSensorsLoad loadPrintSensors(Tds& ds, const QString& department, const QStr
     return load;
 }
 
+ExceptionPageSet loadExceptionPageSet(Tds& ds, const QString& department,
+                                      const ExceptionSensor& sensor, QDate first, QDate last,
+                                      bool fahrenheit, QChar decimalSign, QChar dateSeparator,
+                                      EventLoad* events)
+{
+    ExceptionPageSet set{printedSensor(sensor, fahrenheit, decimalSign), {}, first};
+    const EventLoad load = loadCallEvents(ds, department, sensor.id, first, last, dateSeparator);
+    set.rows = exceptionRows(load.events, sensor.row.type, fahrenheit, decimalSign);
+    if (events)
+        *events = load;
+    return set;
+}
+
 } // namespace kelvra

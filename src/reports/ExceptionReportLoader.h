@@ -46,4 +46,11 @@ struct PrintSensorsLoad
 };
 PrintSensorsLoad loadPrintSensors(Tds& ds, const QString& department, const QString& sensorId);
 
+// A sensor's printed pages with its own events of the range, loaded as View loads them; a
+// failed load gives the pages without rows. `events` receives the load when given.
+ExceptionPageSet loadExceptionPageSet(Tds& ds, const QString& department,
+                                      const ExceptionSensor& sensor, QDate first, QDate last,
+                                      bool fahrenheit, QChar decimalSign, QChar dateSeparator,
+                                      EventLoad* events = nullptr);
+
 } // namespace kelvra

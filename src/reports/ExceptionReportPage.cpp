@@ -138,4 +138,14 @@ bool printExceptionPages(ReportPrinter& printer, PrintCanvas& canvas, const Exce
     return true;
 }
 
+void drawExceptionReportPages(PrintCanvas& canvas, const DepartmentHeader& header,
+                              const QList<ExceptionPageSet>& sets, const QString& footer,
+                              QChar dateSeparator)
+{
+    ReportPrinter printer(canvas, header);
+    for (const ExceptionPageSet& set : sets)
+        if (!printExceptionPages(printer, canvas, set, footer, dateSeparator))
+            return;
+}
+
 } // namespace kelvra

@@ -300,14 +300,12 @@ QList<ExceptionPageSet> ExceptionReportWindow::pageSets(const QList<ExceptionSen
             break;
         case LoadedView<ExceptionViewKey>::PageRows::Blank:
             break;
-        case LoadedView<ExceptionViewKey>::PageRows::Own: {
+        case LoadedView<ExceptionViewKey>::PageRows::Own:
             // Loaded as View loads them; a failed load prints the pages without rows.
-            const EventLoad events =
-                loadCallEvents(m_context.ds, key.department, sensor.id, key.first, key.last,
-                               m_context.formats.dateSeparator());
-            set.rows = exceptionRows(events.events, sensor.row.type, key.fahrenheit, decimalSign);
+            set = loadExceptionPageSet(m_context.ds, key.department, sensor, key.first, key.last,
+                                       key.fahrenheit, decimalSign,
+                                       m_context.formats.dateSeparator());
             break;
-        }
         }
         sets.append(set);
     }
@@ -337,14 +335,10 @@ void ExceptionReportWindow::print_buttonClick()
     (void)runPrintJob(this, m_context.dialogs, [&](PrintCanvas& canvas) {
         if (!sets)
             sets = pageSets(sensors.sensors);
-        ReportPrinter printer(canvas, header);
-        const QString footer = footerText(ReportKind::ExceptionReport, m_context.clock.now(),
-                                          m_context.formats, header.user);
-        for (const ExceptionPageSet& set : *sets) {
-            if (!printExceptionPages(printer, canvas, set, footer,
-                                     m_context.formats.dateSeparator()))
-                return;
-        }
+        drawExceptionReportPages(canvas, header, *sets,
+                                 footerText(ReportKind::ExceptionReport, m_context.clock.now(),
+                                            m_context.formats, header.user),
+                                 m_context.formats.dateSeparator());
     });
 }
 

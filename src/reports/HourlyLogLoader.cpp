@@ -63,4 +63,17 @@ std::optional<QList<ListedSensorRow>> loadHourlyPrintSensors(Tds& ds, const QStr
     return sensors;
 }
 
+HourlyDayLoad::Stage loadHourlyPageRows(Tds& ds, const QString& department, const QString& dayKey,
+                                        const HourlyLogOptions& options, QChar decimalSign,
+                                        HourlyLogPageData& page)
+{
+    page.rows.reset();
+    const HourlyDayLoad load = loadHourlyDay(ds, department, page.sensorId, dayKey);
+    if (load.stage == HourlyDayLoad::Stage::Loaded)
+        page.rows = fillHourlyLog(load.obsData, load.sensor->type, isManualEntry(load.actionTaken),
+                                  options, decimalSign)
+                        .rows;
+    return load.stage;
+}
+
 } // namespace kelvra

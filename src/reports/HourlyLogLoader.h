@@ -2,6 +2,7 @@
 
 #include "common/SensorFacts.h"
 #include "data/BranchStatement.h"
+#include "reports/HourlyLogModel.h"
 
 #include <QList>
 #include <QString>
@@ -43,5 +44,11 @@ struct ListedSensorRow
 // The print list in SENSOR_ID order; none when its query could not be opened.
 std::optional<QList<ListedSensorRow>> loadHourlyPrintSensors(Tds& ds, const QString& department,
                                                              const QString& sensorId);
+
+// A printed page's rows from the sensor's own day, read as View reads it; the page keeps no
+// rows unless the day was loaded. Returns how far the load got.
+HourlyDayLoad::Stage loadHourlyPageRows(Tds& ds, const QString& department, const QString& dayKey,
+                                        const HourlyLogOptions& options, QChar decimalSign,
+                                        HourlyLogPageData& page);
 
 } // namespace kelvra

@@ -66,4 +66,22 @@ std::optional<QList<ListedSensorRow>> loadMonthlyPrintSensors(Tds& ds, const QSt
     return sensors;
 }
 
+QList<MonthlyLogPageData> loadMonthlyPrintPages(Tds& ds, const QString& department,
+                                                const QList<ListedSensorRow>& sensors,
+                                                const QString& monthKey, TemperatureUnit unit,
+                                                QChar decimalSign, const MonthNotLoaded& unloaded)
+{
+    QList<MonthlyLogPageData> pages;
+    for (const ListedSensorRow& listed : sensors) {
+        MonthlyLogPageData page{listed.sensorId, monthlySensor(listed.row, unit, decimalSign), {}};
+        const MonthLoad month = loadMonth(ds, department, listed.sensorId, monthKey);
+        if (month.stage == MonthLoad::Stage::Loaded)
+            page.days = loadDayTable(month.rows, page.sensor.type);
+        else if (unloaded && !unloaded(listed.sensorId, month.stage))
+            return {};
+        pages.append(std::move(page));
+    }
+    return pages;
+}
+
 } // namespace kelvra

@@ -5,11 +5,13 @@
 #include "data/BranchStatement.h"
 #include "reports/HourlyLogLoader.h"
 #include "reports/MonthlyLogModel.h"
+#include "reports/MonthlyLogPage.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace kelvra {
@@ -44,5 +46,14 @@ std::optional<QStringList> loadObservationDays(Tds& ds, const QString& departmen
 // month queries can never replace it; none when its query could not be opened.
 std::optional<QList<ListedSensorRow>> loadMonthlyPrintSensors(Tds& ds, const QString& department,
                                                               const QString& sensorId);
+
+// One page per listed sensor, each with its own month: a table emptied first, so a failed
+// query prints no other month. `unloaded` runs for a sensor whose month has no rows or could
+// not be read (the page keeps an empty table); the pages end there when it returns false.
+using MonthNotLoaded = std::function<bool(const QString& sensorId, MonthLoad::Stage stage)>;
+QList<MonthlyLogPageData> loadMonthlyPrintPages(Tds& ds, const QString& department,
+                                                const QList<ListedSensorRow>& sensors,
+                                                const QString& monthKey, TemperatureUnit unit,
+                                                QChar decimalSign, const MonthNotLoaded& unloaded);
 
 } // namespace kelvra

@@ -217,26 +217,15 @@ void TMonthLogs_form::d2DropDown()
 
 QList<MonthlyLogPageData> TMonthLogs_form::printedPages(const QList<ListedSensorRow>& sensors)
 {
-    const QChar decimalSign = m_context.formats.decimalSign();
-    const TemperatureUnit unit = options().unit();
-    const QString department = m_pickers->department();
-    const QString key = monthKey();
     const QPointer<TMonthLogs_form> alive(this);
-    QList<MonthlyLogPageData> pages;
-    for (const ListedSensorRow& listed : sensors) {
-        // Each page its own table, emptied first, so a failed query prints no other month.
-        MonthlyLogPageData page{listed.sensorId, monthlySensor(listed.row, unit, decimalSign), {}};
-        const MonthLoad month = loadMonth(m_context.ds, department, listed.sensorId, key);
-        if (month.stage == MonthLoad::Stage::Loaded)
-            page.days = loadDayTable(month.rows, page.sensor.type);
-        else if (month.stage == MonthLoad::Stage::NoRows)
-            m_context.dialogs.information(
-                this, QStringLiteral("SENSOR OBSERVATIONS NOT FOUND OR NO EXCEPTION"));
-        if (!alive)
-            return {};
-        pages.append(std::move(page));
-    }
-    return pages;
+    return loadMonthlyPrintPages(
+        m_context.ds, m_pickers->department(), sensors, monthKey(), options().unit(),
+        m_context.formats.decimalSign(), [this, &alive](const QString&, MonthLoad::Stage stage) {
+            if (stage == MonthLoad::Stage::NoRows)
+                m_context.dialogs.information(
+                    this, QStringLiteral("SENSOR OBSERVATIONS NOT FOUND OR NO EXCEPTION"));
+            return !alive.isNull();
+        });
 }
 
 void TMonthLogs_form::print_btnClick()

@@ -273,16 +273,11 @@ QList<HourlyLogPageData> TRealTime_form::printedPages(const QList<ListedSensorRo
         case LoadedView<HourlyViewKey>::PageRows::Shown:
             page.rows = onScreen;
             break;
-        case LoadedView<HourlyViewKey>::PageRows::Own: {
+        case LoadedView<HourlyViewKey>::PageRows::Own:
             // Never another sensor's rows: this sensor's own day, read as View reads it.
-            const HourlyDayLoad load =
-                loadHourlyDay(m_context.ds, m_pickers->department(), listed.sensorId, day);
-            if (load.stage == HourlyDayLoad::Stage::Loaded)
-                page.rows = fillHourlyLog(load.obsData, load.sensor->type,
-                                          isManualEntry(load.actionTaken), shown, decimalSign)
-                                .rows;
+            (void)loadHourlyPageRows(m_context.ds, m_pickers->department(), day, shown, decimalSign,
+                                     page);
             break;
-        }
         }
         pages.append(std::move(page));
     }

@@ -78,4 +78,31 @@ QString mustChangePasswordText()
                           "More");
 }
 
+QString invalidCombinationText()
+{
+    return QStringLiteral("INVALID USER ID / PASSWORD COMBINATION");
+}
+
+QString userNotActiveText()
+{
+    return QStringLiteral("USER NOT ACTIVE");
+}
+
+SignOnCheck checkSignOn(const LocalUser& user, const QString& password, int hashIterations)
+{
+    SignOnCheck check;
+    if (!user.found || !checkPassword(password, user.storedPassword).matches)
+        return check;
+    check.storeNewHash =
+        !isPasswordHash(user.storedPassword) ||
+        user.storedPassword.section(QLatin1Char('$'), 1, 1).toInt() < hashIterations;
+    if (user.statusFlag == 0)
+        check.verdict = SignOnVerdict::NotActive;
+    else if (password.size() < minimumPasswordLength)
+        check.verdict = SignOnVerdict::MustChangePassword;
+    else
+        check.verdict = SignOnVerdict::Granted;
+    return check;
+}
+
 } // namespace kelvra

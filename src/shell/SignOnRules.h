@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/PasswordHash.h"
+#include "shell/LocalUserQueries.h"
+
 #include <QString>
 
 #include <optional>
@@ -42,5 +45,28 @@ QString firstAdministratorAccessText();
 
 // The two lines demanding a new password at sign-on.
 QString mustChangePasswordText();
+
+QString invalidCombinationText();
+QString userNotActiveText();
+
+// What sign-on decides for a user's row and the typed password, in the order it checks: the
+// password against the stored value, the user's status, then the length that forces a change.
+enum class SignOnVerdict
+{
+    NoMatch, // no such user or another password
+    NotActive,
+    MustChangePassword,
+    Granted
+};
+
+struct SignOnCheck
+{
+    SignOnVerdict verdict = SignOnVerdict::NoMatch;
+    // The password matched an older plain value or a weaker hash: store a new hash.
+    bool storeNewHash = false;
+};
+
+SignOnCheck checkSignOn(const LocalUser& user, const QString& password,
+                        int hashIterations = passwordHashIterations);
 
 } // namespace kelvra

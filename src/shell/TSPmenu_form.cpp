@@ -27,10 +27,10 @@ using namespace kelvra;
 
 namespace {
 
-const QString notAuthorized = QStringLiteral("ACCESS NOT AUTHORIZED!");
+const QString notAuthorized = accessNotAuthorizedText();
 const QString notAuthorizedToSign = QStringLiteral("YOU ARE NOT AUTHORIZED TO SIGN DAILY LOGS");
 const QString databaseNotFound = QStringLiteral("Database Not Found, Restore Previous Backup");
-const QString invalidCombination = QStringLiteral("INVALID USER ID / PASSWORD COMBINATION");
+const QString invalidCombination = invalidCombinationText();
 
 // Boxes left open when the session ends by itself would otherwise keep the program alive.
 void closeOpenBoxes()
@@ -563,20 +563,18 @@ void TSPmenu_form::attemptSignOn()
     LocalUser user;
     if (!findLocalUser(m_context.df, userId, user))
         return;
-    const PasswordCheck check =
-        user.found ? checkPassword(password, user.storedPassword) : PasswordCheck{};
-    if (!check.matches) {
+    const SignOnCheck check = checkSignOn(user, password, m_hashIterations);
+    if (check.verdict == SignOnVerdict::NoMatch) {
         signOnFirstAdministrator(userId, password, user.found);
         return;
     }
     // An older plain password, or a hash weaker than the ones written now, is replaced.
-    if (!isPasswordHash(user.storedPassword) ||
-        user.storedPassword.section(QLatin1Char('$'), 1, 1).toInt() < m_hashIterations)
+    if (check.storeNewHash)
         (void)storePassword(m_context.df, userId, hashPassword(password, m_hashIterations));
-    if (user.statusFlag == 0) {
+    if (check.verdict == SignOnVerdict::NotActive) {
         // The password was right: not a failure that counts towards a lock.
         guard.failed(userId, QStringLiteral("user not active"), false);
-        m_context.dialogs.error(this, QStringLiteral("USER NOT ACTIVE"));
+        m_context.dialogs.error(this, userNotActiveText());
         m_ui->user_id->setFocus();
         return;
     }
@@ -584,7 +582,7 @@ void TSPmenu_form::attemptSignOn()
     QCoreApplication::processEvents();
     if (!alive)
         return;
-    if (password.size() < minimumPasswordLength) {
+    if (check.verdict == SignOnVerdict::MustChangePassword) {
         if (!m_context.audit.appendWith(
                 {userId, AuditEvent::forcedPasswordChange,
                  QStringLiteral("user ID %1; password shorter than %2 characters")

@@ -196,6 +196,50 @@ private slots:
         }
     }
 
+    // Sign-on's verdict, shared by the main window and the report command: the password
+    // first, then the user's status, then the length that forces a change; a plain or weaker
+    // stored value asks for a new hash.
+    void signOnDecidesInOrder_data()
+    {
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<bool>("newHash");
+        const QString strong = hashPassword("secret-1", 1000);
+        const QString weak = hashPassword("secret-1", 10);
+        const auto v = [](SignOnVerdict verdict) { return int(verdict); };
+        QTest::newRow("no such user")
+            << false << strong << -1 << "secret-1" << v(SignOnVerdict::NoMatch) << false;
+        QTest::newRow("wrong password")
+            << true << strong << -1 << "secret-2" << v(SignOnVerdict::NoMatch) << false;
+        QTest::newRow("granted") << true << strong << -1 << "secret-1" << v(SignOnVerdict::Granted)
+                                 << false;
+        QTest::newRow("not active before too short")
+            << true << QString("abc") << 0 << "abc" << v(SignOnVerdict::NotActive) << true;
+        QTest::newRow("too short") << true << hashPassword("abc12", 1000) << -1 << "abc12"
+                                   << v(SignOnVerdict::MustChangePassword) << false;
+        QTest::newRow("weaker hash")
+            << true << weak << -1 << "secret-1" << v(SignOnVerdict::Granted) << true;
+    }
+    void signOnDecidesInOrder()
+    {
+        QFETCH(bool, found);
+        QFETCH(QString, stored);
+        QFETCH(int, status);
+        QFETCH(QString, typed);
+        QFETCH(int, verdict);
+        QFETCH(bool, newHash);
+        LocalUser user;
+        user.found = found;
+        user.storedPassword = stored;
+        user.statusFlag = status;
+        const SignOnCheck check = checkSignOn(user, typed, 1000);
+        QCOMPARE(int(check.verdict), verdict);
+        QCOMPARE(check.storeNewHash, newHash);
+    }
+
     void firstAdministratorGetsEveryNameJoinedByCr()
     {
         QCOMPARE(firstAdministratorAccessText(),

@@ -21,6 +21,8 @@ bool RecordingDialogs::useDefaultPrinter(QPrinter& printer)
         return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_pdfPath);
+    if (m_pageSize.isValid())
+        printer.setPageSize(m_pageSize);
     return true;
 }
 
@@ -45,6 +47,8 @@ bool RecordingDialogs::setUpPrinter(QWidget*, QPrinter& printer)
         return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_pdfPath);
+    if (m_pageSize.isValid())
+        printer.setPageSize(m_pageSize);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "common/Dialogs.h"
 
 #include <QList>
+#include <QPageSize>
 #include <QQueue>
 #include <QString>
 
@@ -41,6 +42,8 @@ public:
     // Runs while the next box is open, as a timer would while a real box waits.
     void whileNextBoxIsOpen(std::function<void()> action) { m_whileOpen = std::move(action); }
     void setPdfPath(const QString& path) { m_pdfPath = path; }
+    // The paper the printer dialog chooses; the printer's default when not set.
+    void setPageSize(const QPageSize& size) { m_pageSize = size; }
     void cancelPrinterDialog(bool cancel) { m_cancelPrinter = cancel; }
 
     const QList<Box>& boxes() const { return m_boxes; }
@@ -52,6 +55,7 @@ private:
     QQueue<DialogAnswer> m_answers;
     std::function<void()> m_whileOpen;
     QString m_pdfPath;
+    QPageSize m_pageSize;
     bool m_cancelPrinter = false;
     bool m_noDefaultPrinter = false;
     bool m_choosePreview = false;
