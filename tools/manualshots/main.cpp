@@ -284,6 +284,6 @@ int main(int argc, char* argv[])
         }
         tidy(form);
     }
-    form.markSignedOff();
+    form.markSignedOff(QStringLiteral("exit"));
     return failures == 0 ? 0 : 3;
 }
