@@ -36,10 +36,10 @@ shot daily-signout        DailySignout1
 shot hourly-log           Real_Time_Table print=Print_Button
 shot monthly-log          DataLogs1       print=print_btn
 shot exception-report     CALL_LOG        DateTimePicker1=-27 click=view_btn print=print_button
-# A new screen needs its factory in tools/manualshots (registerScreens, as src/main has it)
-# and its line here, e.g. the graphs (then name their pictures in docs/manual):
-# shot hourly-graphs      HourlyGraphs1   print=print_btn
-# shot monthly-graphs     MonthlyGraphs1  print=print_btn
+shot hourly-graphs       HourlyGraphs1   print=print_btn
+shot monthly-graphs      MonthlyGraphs1  print=print_btn
+# A new screen is one line here (the tool opens what src/main registers); name its pictures
+# in docs/manual.
 
 cmake --build "$build" --target manualshots democollector localsettings >/dev/null
 work=$(mktemp -d)
