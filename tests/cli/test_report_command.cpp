@@ -546,7 +546,7 @@ private slots:
         QVERIFY(none.out.isEmpty());
 
         const Run intact = run({"audit", "--user", "ADA", "--verify"}, "secret-5");
-        QCOMPARE(intact.status, 0);
+        QVERIFY2(intact.status == 0, qPrintable(intact.err));
         QCOMPARE(QString::fromUtf8(intact.out), QString("AUDIT TRAIL INTACT: 9 ROWS\n"));
 
         // The check needs the same rights as the listing.
