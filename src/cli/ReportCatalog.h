@@ -41,6 +41,7 @@ enum ExitStatus
     ExitUnreadable = 3,
     ExitNothing = 4,
     ExitAlarm = 5,
+    ExitAuditBroken = 6, // audit --verify found a row that does not match
 };
 
 struct ReportResult

@@ -37,7 +37,20 @@ QString formatName(OutputFormat format)
     return {};
 }
 
+// audit --from --to (--csv | --json), or audit --verify.
+const ReportTraits& auditTraits()
+{
+    static const ReportTraits traits{
+        auditCommandName, ReportPeriod::Range, {OutputFormat::Csv, OutputFormat::Json}};
+    return traits;
+}
+
 } // namespace
+
+bool ReportRequest::isAudit() const
+{
+    return report == auditCommandName;
+}
 
 ParsedArguments parseReportArguments(const QStringList& arguments,
                                      const QList<ReportTraits>& reports, QDate today)
@@ -56,6 +69,8 @@ ParsedArguments parseReportArguments(const QStringList& arguments,
         return fail(QStringLiteral("no report named"));
 
     const ReportTraits* traits = nullptr;
+    if (arguments.first() == auditCommandName)
+        traits = &auditTraits();
     for (const ReportTraits& known : reports)
         if (known.name == arguments.first())
             traits = &known;
@@ -67,6 +82,7 @@ ParsedArguments parseReportArguments(const QStringList& arguments,
     std::optional<QString> day, month, from, to;
     std::optional<OutputFormat> format;
     QStringList seen;
+    const bool audit = request.isAudit();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& option = arguments[i];
         if (seen.contains(option))
@@ -74,11 +90,18 @@ ParsedArguments parseReportArguments(const QStringList& arguments,
         seen.append(option);
         const bool flag =
             option == QLatin1String("--celsius") || option == QLatin1String("--exceptions-only") ||
-            option == QLatin1String("--no-humidity") || option == QLatin1String("--fail-on-alarm");
+            option == QLatin1String("--no-humidity") ||
+            option == QLatin1String("--fail-on-alarm") || option == QLatin1String("--verify");
         if (flag) {
-            if (option == QLatin1String("--celsius"))
+            if (option == QLatin1String("--verify")) {
+                if (!audit)
+                    return fail(QStringLiteral("%1 does not take --verify").arg(traits->name));
+                request.verify = true;
+            } else if (option == QLatin1String("--celsius")) {
+                if (audit)
+                    return fail(QStringLiteral("audit does not take --celsius"));
                 request.celsius = true;
-            else if (option == QLatin1String("--exceptions-only")) {
+            } else if (option == QLatin1String("--exceptions-only")) {
                 if (!traits->exceptionsOnly)
                     return fail(
                         QStringLiteral("%1 does not take --exceptions-only").arg(traits->name));
@@ -137,13 +160,22 @@ ParsedArguments parseReportArguments(const QStringList& arguments,
 
     if (request.userId.isEmpty())
         return fail(QStringLiteral("--user is required"));
-    if (request.department.isEmpty())
+    if (audit) {
+        // The trail is the workstation's, not a department's.
+        if (!request.department.isEmpty() || !request.sensorId.isEmpty())
+            return fail(QStringLiteral("audit takes no --dept and no --sensor"));
+        if (request.verify && (format || from || to))
+            return fail(QStringLiteral("audit --verify takes no period and no output"));
+    } else if (request.department.isEmpty())
         return fail(QStringLiteral("--dept is required"));
-    if (!format)
-        return fail(QStringLiteral("an output is required: --pdf, --csv or --json FILE"));
-    if (!traits->formats.contains(*format))
-        return fail(QStringLiteral("%1 does not write %2").arg(traits->name, formatName(*format)));
-    request.format = *format;
+    if (!request.verify) {
+        if (!format)
+            return fail(QStringLiteral("an output is required: --pdf, --csv or --json FILE"));
+        if (!traits->formats.contains(*format))
+            return fail(
+                QStringLiteral("%1 does not write %2").arg(traits->name, formatName(*format)));
+        request.format = *format;
+    }
 
     const bool takesDay = traits->period == ReportPeriod::Day;
     const bool takesMonth = traits->period == ReportPeriod::Month;
@@ -190,6 +222,9 @@ QString usageText()
     return QStringLiteral(
         "Usage: kelvra-report REPORT --user ID --dept NAME [--sensor ID] [period] [options]\n"
         "                     (--pdf FILE | --csv FILE | --json FILE)\n"
+        "       kelvra-report audit --user ID [--from YYYY-MM-DD --to YYYY-MM-DD]\n"
+        "                     (--csv FILE | --json FILE)\n"
+        "       kelvra-report audit --user ID --verify\n"
         "\n"
         "Writes a report of the monitoring server without a window: the same pages as the\n"
         "report windows print, or their rows as CSV, or the current readings.\n"
@@ -231,15 +266,25 @@ QString usageText()
         "FILE may be - for standard output. A file is written completely or not at all.\n"
         "The user must be active, sign on with the password and hold the report's access name\n"
         "(HOURLY LOGS, EXCEPTION REPORT, MONTHLY LOGS, HOURLY GRAPHS, MONTHLY GRAPHS,\n"
-        "SENSOR READINGS).\n"
+        "SENSOR READINGS). Five failed sign-ons in a row lock the user ID for 15 minutes, in\n"
+        "the command as in the window.\n"
+        "\n"
+        "Audit trail (access name USER ACCOUNTS, for the listing and the check alike)\n"
+        "  audit --from YYYY-MM-DD --to YYYY-MM-DD (--csv FILE | --json FILE)\n"
+        "                      the trail's rows of those days of the workstation's time zone\n"
+        "                      (default today to today); no --dept\n"
+        "  audit --verify      checks the whole chain against its head and prints the result\n"
+        "Every run of the command is recorded in the trail with its arguments and exit status.\n"
         "\n"
         "Exit status\n"
         "  0  written (messages about sensors without data go to standard error)\n"
         "  1  bad usage\n"
-        "  2  sign-on refused or access not authorized\n"
+        "  2  sign-on refused (a locked user ID too) or access not authorized\n"
         "  3  the server or the settings could not be read, or the file could not be written\n"
-        "  4  nothing to report (e.g. NO SENSOR RECORDS FOUND, REGISTRATION FILE NOT FOUND)\n"
-        "  5  readings with --fail-on-alarm: some sensor needs attention\n");
+        "  4  nothing to report (e.g. NO SENSOR RECORDS FOUND, REGISTRATION FILE NOT FOUND,\n"
+        "     NO AUDIT RECORDS FOUND)\n"
+        "  5  readings with --fail-on-alarm: some sensor needs attention\n"
+        "  6  audit --verify: the trail does not match; the first row that does not is named\n");
 }
 
 } // namespace kelvra::cli

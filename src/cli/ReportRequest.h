@@ -53,10 +53,18 @@ struct ReportRequest
     QString zone = QStringLiteral("EST");
     bool failOnAlarm = false;
     OutputFormat format = OutputFormat::Pdf;
-    QString outputPath; // "-" for standard output
+    QString outputPath;  // "-" for standard output
+    bool verify = false; // audit: check the whole chain instead of listing a period
+
+    bool isAudit() const;
 
     bool toStandardOutput() const { return outputPath == QLatin1String("-"); }
 };
+
+// The audit trail's listing and check: not a report of the server, so not in the catalog.
+inline const QString auditCommandName = QStringLiteral("audit");
+// Both the listing and the check need the rights of the user administration.
+inline const QString auditAccessName = QStringLiteral("USER ACCOUNTS");
 
 struct ParsedArguments
 {

@@ -416,6 +416,7 @@ AuditCheck AuditTrail::verify()
     }
     AuditCheck check;
     check.intact = false;
+    check.readable = false;
     check.problem = QStringLiteral("THE TRAIL CANNOT BE READ: ") + outcome.error();
     return check;
 }

@@ -61,6 +61,8 @@ struct AuditCheck
     // missing head); for a cut trail the first row the head counts that is gone.
     qint64 firstBadRow = 0;
     QString problem;
+    // False when the trail itself could not be read: nothing is known about the chain.
+    bool readable = true;
     // One line for an operator: "AUDIT TRAIL INTACT: n ROWS" or the problem.
     QString message() const;
 };

@@ -1,8 +1,11 @@
 #include "DemoInstallation.h"
 #include "DemoWriter.h"
+#include "common/Clock.h"
 #include "common/WindowFonts.h"
+#include "data/AuditTrail.h"
 #include "data/DataAccess.h"
 #include "data/PasswordHash.h"
+#include "data/SignOnLockout.h"
 #include "reports/TCallLog_form.h"
 #include "reports/TMonthLogs_form.h"
 #include "reports/TRealTime_form.h"
@@ -111,7 +114,7 @@ class TestReportCommand : public QObject
     std::unique_ptr<test::Installation> m_installation;
 
     // ANN may run every report; BOB only the monthly logs; CAT's password is too short, so
-    // the window would force a change; DAN is not active.
+    // the window would force a change; DAN is not active; ADA administers the users.
     static void addUsers(Tdf& df)
     {
         const QString reports = "HOURLY LOGS\rEXCEPTION REPORT\rMONTHLY LOGS\rHOURLY GRAPHS\r"
@@ -125,7 +128,8 @@ class TestReportCommand : public QObject
         const QList<User> users{{"ANN", "Ann Example", "secret-1", reports, -1},
                                 {"BOB", "Bob Example", "secret-2", "MONTHLY LOGS", -1},
                                 {"CAT", "Cat Example", "abc12", reports, -1},
-                                {"DAN", "Dan Example", "secret-4", reports, 0}};
+                                {"DAN", "Dan Example", "secret-4", reports, 0},
+                                {"ADA", "Ada Example", "secret-5", "USER ACCOUNTS", -1}};
         for (const User& user : users) {
             SqlStatement insert("INSERT INTO USERS (USER_ID, USER_NAME, USER_PASSWORD, "
                                 "ACCESS_LIST, STATUS_FLAG) VALUES (");
@@ -220,6 +224,28 @@ class TestReportCommand : public QObject
     Run report(const QString& line, const QString& password = "secret-1")
     {
         return run(line.split(' ', Qt::SkipEmptyParts), password);
+    }
+
+    // The installation's audit trail as the window reads it.
+    QList<AuditRow> trail()
+    {
+        SystemClock clock;
+        AuditTrail audit(m_installation->df, clock);
+        QList<AuditRow> rows;
+        const SqlOutcome read = audit.readAll(&rows);
+        m_installation->df.ADOConnection1.close();
+        if (!read)
+            qWarning() << read.error();
+        return rows;
+    }
+
+    static QList<AuditRow> rowsOf(const QList<AuditRow>& rows, const QString& event)
+    {
+        QList<AuditRow> found;
+        for (const AuditRow& row : rows)
+            if (row.event == event)
+                found << row;
+        return found;
     }
 
 private slots:
@@ -380,6 +406,175 @@ private slots:
         QCOMPARE(
             report("readings --user ANN --dept LAB --sensor 00 --fail-on-alarm --json -").status,
             0);
+    }
+
+    // Five wrong passwords lock the ID: the sixth run is refused whatever the password, and
+    // the count is in the settings database, where the window's sign-on finds it. Four
+    // failures and then the right password clear the count.
+    void lockout()
+    {
+        arrangeServer();
+        install("mySQL");
+        const QStringList monthly{"monthly-log", "--user",  "ANN",   "--dept", "LAB",
+                                  "--month",     "2026-12", "--csv", "-"};
+        for (int i = 1; i <= signOnFailureLimit; ++i) {
+            const Run wrong = run(monthly, "secret-9");
+            QCOMPARE(wrong.status, 2);
+            QVERIFY2(wrong.err.contains("INVALID USER ID / PASSWORD COMBINATION"),
+                     qPrintable(wrong.err));
+        }
+        const Run locked = run(monthly, "secret-1");
+        QCOMPARE(locked.status, 2);
+        QVERIFY2(locked.err.contains(accountLockedText), qPrintable(locked.err));
+        QVERIFY(locked.out.isEmpty());
+
+        SignOnFailures state;
+        QVERIFY(readSignOnFailures(m_installation->df, "ANN", &state));
+        m_installation->df.ADOConnection1.close();
+        QCOMPARE(state.failures, signOnFailureLimit);
+        QVERIFY(isLockedAt(state, QDateTime::currentDateTimeUtc()));
+        QVERIFY(!isLockedAt(state, QDateTime::currentDateTimeUtc().addSecs(16 * 60)));
+
+        const QList<AuditRow> rows = trail();
+        QCOMPARE(rowsOf(rows, AuditEvent::signOnFailed).size(), signOnFailureLimit);
+        QVERIFY(rowsOf(rows, AuditEvent::signOnFailed).last().details.contains("locked until"));
+        QCOMPARE(rowsOf(rows, AuditEvent::signOnLocked).size(), 1);
+        QVERIFY(rowsOf(rows, AuditEvent::signOnSucceeded).isEmpty());
+
+        QStringList bob = monthly;
+        bob[2] = "BOB";
+        for (int i = 1; i < signOnFailureLimit; ++i)
+            QCOMPARE(run(bob, "wrong").status, 2);
+        QCOMPARE(run(bob, "secret-2").status, 0);
+        QVERIFY(readSignOnFailures(m_installation->df, "BOB", &state));
+        m_installation->df.ADOConnection1.close();
+        QCOMPARE(state.failures, 0);
+        QCOMPARE(run(bob, "wrong").status, 2);
+        QCOMPARE(run(bob, "secret-2").status, 0);
+
+        // Not active, or a password the window would make the user change: the password was
+        // right, so these do not count towards a lock, but they are recorded.
+        QStringList dan = monthly;
+        dan[2] = "DAN";
+        for (int i = 0; i <= signOnFailureLimit; ++i)
+            QCOMPARE(run(dan, "secret-4").err.trimmed(), QString("USER NOT ACTIVE"));
+        QVERIFY(readSignOnFailures(m_installation->df, "DAN", &state));
+        m_installation->df.ADOConnection1.close();
+        QCOMPARE(state.failures, 0);
+        QCOMPARE(rowsOf(trail(), AuditEvent::signOnFailed).last().details,
+                 QString("user ID DAN; user not active (report command)"));
+    }
+
+    // Every run that reaches the settings leaves a report-run row: its user (the ID tried when
+    // refused), its arguments and its exit status; a password never appears in the trail.
+    void reportRunsAreRecorded()
+    {
+        arrangeServer();
+        install("mySQL");
+        QCOMPARE(report("readings --user ANN --dept LAB --json -").status, 0);
+        QCOMPARE(report("readings --user ZED --dept LAB --json -", "secret-9").status, 2);
+        QCOMPARE(report("readings --user BOB --dept LAB --json -", "secret-2").status, 2);
+        QCOMPARE(report("readings --user ANN --dept EMPTY --json -").status, 4);
+        QCOMPARE(report("readings --user ANN --dept LAB --json -", "").status, 2);
+        QCOMPARE(report("readings --user ANN --dept LAB --pdf -").status, 1); // no settings read
+
+        const QList<AuditRow> rows = trail();
+        const QList<AuditRow> runs = rowsOf(rows, AuditEvent::reportRun);
+        QCOMPARE(runs.size(), 5);
+        const QList<std::pair<QString, QString>> expected{
+            {"ANN", "readings --user ANN --dept LAB --json -; exit status 0"},
+            {"ZED", "readings --user ZED --dept LAB --json -; exit status 2"},
+            {"BOB", "readings --user BOB --dept LAB --json -; exit status 2"},
+            {"ANN", "readings --user ANN --dept EMPTY --json -; exit status 4"},
+            {"ANN", "readings --user ANN --dept LAB --json -; exit status 2"}};
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            QCOMPARE(runs[i].programUser, expected[i].first);
+            QCOMPARE(runs[i].details, expected[i].second);
+        }
+        QCOMPARE(rowsOf(rows, AuditEvent::signOnFailed).first().details,
+                 QString("user ID ZED; unknown user ID (report command); failure 1 of 5"));
+        QCOMPARE(rowsOf(rows, AuditEvent::menuAccessRefused).first().details,
+                 QString("SENSOR READINGS (report command)"));
+        QCOMPARE(rowsOf(rows, AuditEvent::signOnSucceeded).size(), 3); // ANN, BOB, ANN
+        for (const AuditRow& row : rows)
+            for (const QString& field : {row.programUser, row.event, row.details})
+                QVERIFY2(!field.contains("secret"), qPrintable(field));
+    }
+
+    // The trail of a period as CSV and JSON for a user with USER ACCOUNTS; the check of the
+    // whole chain, intact and after an edit with sqlite; a user without the access name.
+    void auditListingAndCheck()
+    {
+        arrangeServer();
+        install("mySQL");
+        QCOMPARE(report("readings --user ANN --dept LAB --json -").status, 0);
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+
+        const Run csv =
+            report("audit --user ADA --from " + today + " --to " + today + " --csv -", "secret-5");
+        QCOMPARE(csv.status, 0);
+        const QList<QStringList> lines = csvLines(csv.out);
+        QCOMPARE(lines.value(0), (QStringList{"seq", "utc", "workstation", "system_user",
+                                              "program_user", "event", "details", "hash"}));
+        // ANN's sign-on and run, then ADA's sign-on; ADA's own run row follows the listing.
+        QCOMPARE(lines.size(), 1 + 3);
+        QCOMPARE(lines[1].mid(4, 2), (QStringList{"ANN", AuditEvent::signOnSucceeded}));
+        QCOMPARE(lines[2].mid(4, 3),
+                 (QStringList{"ANN", AuditEvent::reportRun,
+                              "readings --user ANN --dept LAB --json -; exit status 0"}));
+        QCOMPARE(lines[3].mid(4, 2), (QStringList{"ADA", AuditEvent::signOnSucceeded}));
+        QCOMPARE(lines[3][7].size(), 64);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("audit.json");
+        const Run json = run(
+            {"audit", "--user", "ADA", "--from", today, "--to", today, "--json", path}, "secret-5");
+        QCOMPARE(json.status, 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray array = QJsonDocument::fromJson(file.readAll()).array();
+        QCOMPARE(array.size(), 5); // and the listing run before it, and ADA's sign-on
+        QCOMPARE(array[3].toObject()["event"].toString(), AuditEvent::reportRun);
+        QVERIFY(array[3].toObject()["details"].toString().startsWith("audit --user ADA --from "));
+        QCOMPARE(array[4].toObject()["seq"].toInt(), 5);
+
+        const Run none = run(
+            {"audit", "--user", "ADA", "--from", "2020-01-01", "--to", "2020-01-31", "--csv", "-"},
+            "secret-5");
+        QCOMPARE(none.status, 4);
+        QVERIFY(none.err.contains("NO AUDIT RECORDS FOUND"));
+        QVERIFY(none.out.isEmpty());
+
+        const Run intact = run({"audit", "--user", "ADA", "--verify"}, "secret-5");
+        QVERIFY2(intact.status == 0, qPrintable(intact.err));
+        QCOMPARE(QString::fromUtf8(intact.out), QString("AUDIT TRAIL INTACT: 9 ROWS\n"));
+
+        // The check needs the same rights as the listing.
+        const Run refused = run({"audit", "--user", "ANN", "--verify"});
+        QCOMPARE(refused.status, 2);
+        QVERIFY2(refused.err.contains("ACCESS NOT AUTHORIZED!"), qPrintable(refused.err));
+        QVERIFY(refused.out.isEmpty());
+        QCOMPARE(report("audit --user ANN --csv -").status, 2);
+
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "edit");
+            db.setDatabaseName(m_installation->dir.filePath("Database/sensordb.db"));
+            QVERIFY(db.open());
+            QSqlQuery edit(db);
+            QVERIFY2(edit.exec("UPDATE AUDIT SET DETAILS = 'readings --user ANN --dept LAB "
+                               "--json -; exit status 4' WHERE SEQ = 2"),
+                     qPrintable(edit.lastError().text()));
+            QCOMPARE(edit.numRowsAffected(), 1);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("edit");
+        const Run broken = run({"audit", "--user", "ADA", "--verify"}, "secret-5");
+        QCOMPARE(broken.status, 6);
+        QVERIFY2(broken.err.contains("AUDIT TRAIL BROKEN: ROW 2 DOES NOT MATCH THE CHAIN"),
+                 qPrintable(broken.err));
+        QVERIFY(broken.out.isEmpty());
+        const QList<AuditRow> runs = rowsOf(trail(), AuditEvent::reportRun);
+        QVERIFY(runs.last().details.endsWith("audit --user ADA --verify; exit status 6"));
     }
 
     // Every refusal and failure, with its status and the system's own text.

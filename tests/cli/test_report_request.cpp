@@ -58,6 +58,30 @@ private slots:
         QVERIFY(parse("monthly-log --help").help);
     }
 
+    // The audit trail: a period listed as CSV or JSON, or the whole chain checked; no
+    // department.
+    void readsAnAuditRequest()
+    {
+        const ParsedArguments listing =
+            parse("audit --user ADA --from 2026-11-01 --to 2026-11-30 --json -");
+        QVERIFY2(listing.request, qPrintable(listing.error));
+        QVERIFY(listing.request->isAudit());
+        QVERIFY(!listing.request->verify);
+        QCOMPARE(listing.request->from, QDate(2026, 11, 1));
+        QCOMPARE(listing.request->to, QDate(2026, 11, 30));
+        QCOMPARE(int(listing.request->format), int(OutputFormat::Json));
+        const ParsedArguments todays = parse("audit --user ADA --settings s.db --csv x");
+        QVERIFY(todays.request);
+        QCOMPARE(todays.request->from, today);
+        QCOMPARE(todays.request->to, today);
+        QCOMPARE(todays.request->settingsPath, QString("s.db"));
+
+        const ParsedArguments verify = parse("audit --user ADA --verify");
+        QVERIFY2(verify.request, qPrintable(verify.error));
+        QVERIFY(verify.request->verify);
+        QVERIFY(!parse("hourly-log --user A --dept L --pdf x").request->isAudit());
+    }
+
     void refusesBadUsage_data()
     {
         QTest::addColumn<QString>("line");
@@ -88,6 +112,18 @@ private slots:
         QTest::newRow("value missing") << "hourly-log --user A --dept L --pdf";
         QTest::newRow("unknown option") << "hourly-log --user A --dept L --pdf x --colour";
         QTest::newRow("twice") << "hourly-log --user A --user B --dept L --pdf x";
+        QTest::newRow("audit without user") << "audit --verify";
+        QTest::newRow("audit of a department") << "audit --user A --dept L --csv x";
+        QTest::newRow("audit of a sensor") << "audit --user A --sensor 01 --csv x";
+        QTest::newRow("audit as pdf") << "audit --user A --pdf x";
+        QTest::newRow("audit without output") << "audit --user A --from 2026-11-01 --to 2026-11-02";
+        QTest::newRow("verify with output") << "audit --user A --verify --csv x";
+        QTest::newRow("verify with a period") << "audit --user A --verify --from 2026-11-01";
+        QTest::newRow("verify of a report") << "hourly-log --user A --dept L --verify --pdf x";
+        QTest::newRow("audit in celsius") << "audit --user A --celsius --csv x";
+        QTest::newRow("audit backwards")
+            << "audit --user A --from 2026-12-02 --to 2026-12-01 --csv x";
+        QTest::newRow("audit by day") << "audit --user A --day 2026-12-01 --csv x";
     }
     void refusesBadUsage()
     {
@@ -133,7 +169,11 @@ private slots:
                                  "  2  ",
                                  "  3  ",
                                  "  4  ",
-                                 "  5  "})
+                                 "  5  ",
+                                 "  6  ",
+                                 "audit",
+                                 "--verify",
+                                 "USER ACCOUNTS"})
             QVERIFY2(usage.contains(word), word);
     }
 

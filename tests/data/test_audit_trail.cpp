@@ -230,6 +230,24 @@ private slots:
         QCOMPARE(check.firstBadRow, firstBadRow);
         QCOMPARE(check.problem, problem);
         QCOMPARE(check.message(), "AUDIT TRAIL BROKEN: " + problem);
+        QVERIFY(check.readable);
+    }
+
+    // A trail that cannot be read is not a broken chain: the report command says so
+    // differently (status 3, not 6).
+    void anUnreadableTrailIsNotABrokenOne()
+    {
+        const QString path = freshPath();
+        Trail t(path);
+        t.appendSome(2);
+        {
+            Tamper tamper(path);
+            QVERIFY(tamper.run("DROP TABLE AUDIT"));
+        }
+        const AuditCheck check = t.audit.verify();
+        QVERIFY(!check.intact);
+        QVERIFY(!check.readable);
+        QVERIFY2(check.problem.startsWith("THE TRAIL CANNOT BE READ: "), qPrintable(check.problem));
     }
 
     void aCutTrailStaysBrokenAfterTheNextAppend()
