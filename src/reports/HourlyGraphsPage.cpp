@@ -1,8 +1,5 @@
 #include "reports/HourlyGraphsPage.h"
 
-#include "common/NumberText.h"
-#include "common/TextSymbols.h"
-
 namespace kelvra {
 
 namespace {
