@@ -84,8 +84,7 @@ ReportResult runMonthlyGraph(const ReportJob& job)
                 monthGraphDayLine(day, page.days[size_t(day - 1)], page.sensor.hasHumidity(),
                                   page.sensor.unit, decimalSign);
             const QDate date(request.day.year(), request.day.month(), day);
-            result.csv.append(csvLine(department, page.sensor.sensorId,
-                                      date.toString(Qt::ISODate),
+            result.csv.append(csvLine(department, page.sensor.sensorId, date.toString(Qt::ISODate),
                                       {line.day, line.temperature, line.humidity, line.signer}));
         }
     }

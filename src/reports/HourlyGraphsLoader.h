@@ -59,8 +59,7 @@ HourlyGraphsPageLoad loadHourlyGraphsPage(Tds& ds, const QString& department,
 // One page per listed sensor, each with its own day: the window's print and the report
 // command read the same pages. `unloaded` runs for a sensor whose day has no row or could not
 // be read (its page keeps an empty table); the pages end there when it returns false.
-using GraphDayNotLoaded =
-    std::function<bool(const QString& sensorId, GraphDayLoad::Stage stage)>;
+using GraphDayNotLoaded = std::function<bool(const QString& sensorId, GraphDayLoad::Stage stage)>;
 QList<HourlyGraphsPageData> loadHourlyGraphsPrintPages(Tds& ds, const QString& department,
                                                        const QList<ListedSensorRow>& sensors,
                                                        const QString& dayKey,

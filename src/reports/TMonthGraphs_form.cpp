@@ -225,9 +225,10 @@ QList<MonthlyGraphsPageData> TMonthGraphs_form::pagesFor(const QList<ListedSenso
     QList<MonthlyGraphsPageData> pages = loadMonthlyGraphsPrintPages(
         m_context.ds, department, sensors, key, shown, m_context.formats.decimalSign(),
         [this, &alive](const QString&, MonthLoad::Stage stage) {
-            m_context.dialogs.information(this, stage == MonthLoad::Stage::NoRows
-                                                    ? QStringLiteral("SENSOR OBSERVATIONS NOT FOUND")
-                                                    : QStringLiteral("PLEASE CHECK BACK LATER"));
+            m_context.dialogs.information(this,
+                                          stage == MonthLoad::Stage::NoRows
+                                              ? QStringLiteral("SENSOR OBSERVATIONS NOT FOUND")
+                                              : QStringLiteral("PLEASE CHECK BACK LATER"));
             return !alive.isNull();
         });
     if (!alive)

@@ -102,6 +102,20 @@ QList<QList<PdfWord>> withoutFooter(QList<QList<PdfWord>> pages)
     return pages;
 }
 
+// The top of a graph page's legend caption, which stands 130 dots over the footer at the
+// footer's x, so its x follows the width of the time of printing; -1 on other pages.
+qreal captionTop(const QList<PdfWord>& words)
+{
+    const PdfWord* printed = test::findWord(words, "Printed");
+    if (!printed)
+        return -1;
+    for (const PdfWord& w : words)
+        if (w.text == "Red" && printed->box.top() - w.box.top() > 5 &&
+            printed->box.top() - w.box.top() < 20)
+            return w.box.top();
+    return -1;
+}
+
 } // namespace
 
 class TestReportCommand : public QObject
@@ -310,8 +324,8 @@ private slots:
         QVERIFY2(r.err.contains("02: SENSOR OBSERVATIONS NOT FOUND"), qPrintable(r.err));
         QVERIFY(r.err.contains("04: SENSOR OBSERVATIONS NOT FOUND"));
         const QList<QStringList> lines = csvLines(r.out);
-        QCOMPARE(lines.value(0), (QStringList{"department", "sensor", "date", "hour", "temperature",
-                                              "humidity"}));
+        QCOMPARE(lines.value(0),
+                 (QStringList{"department", "sensor", "date", "hour", "temperature", "humidity"}));
         QCOMPARE(lines.size(), 1 + 2 * 24);
         const QList<QStringList> s00 = linesOf(lines, "00");
         QCOMPARE(s00.size(), 24);
@@ -505,8 +519,8 @@ private slots:
                            "--day",        "2026-01-01", "--pdf", "-"}
             << "secret-1" << 4 << "01: SENSOR OBSERVATIONS NOT FOUND";
         QTest::newRow("graph of a chosen sensor without its month")
-            << QStringList{"monthly-graph", "--user",  "ANN",    "--dept", "LAB", "--sensor",
-                           "04",            "--month", "2026-12", "--csv", "-"}
+            << QStringList{"monthly-graph", "--user",  "ANN",   "--dept", "LAB", "--sensor", "04",
+                           "--month",       "2026-12", "--csv", "-"}
             << "secret-1" << 4 << "NOTHING TO PRINT";
     }
     void exitStatuses()
@@ -613,6 +627,11 @@ private slots:
         services.session.setUserId("ANN");
         services.session.setUserName("Ann Example");
         services.session.setSignedOn(true);
+        // The formats the command reads from LANG=en_US.UTF-8, as the program would.
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QString usShortDate = us.dateFormat(QLocale::ShortFormat);
+        services.context.formats = WorkstationFormats(
+            us, usShortDate, us.timeFormat(QLocale::LongFormat), dateSeparatorOf(usShortDate), '.');
         QTemporaryDir dir;
         const QString windowPdf = dir.filePath("window.pdf");
         services.dialogs.setPdfPath(windowPdf);
@@ -690,9 +709,19 @@ private slots:
         const QList<QList<PdfWord>> actual = withoutFooter(written);
         for (qsizetype page = 0; page < expected.size(); ++page) {
             QCOMPARE(actual[page].size(), expected[page].size());
+            const qreal caption = captionTop(printed[page]);
+            QCOMPARE(captionTop(written[page]), caption);
             for (qsizetype i = 0; i < expected[page].size(); ++i) {
-                QCOMPARE(actual[page][i].text, expected[page][i].text);
-                QCOMPARE(actual[page][i].box, expected[page][i].box);
+                const PdfWord& mine = actual[page][i];
+                const PdfWord& window = expected[page][i];
+                const QString where = QString("page %1, \"%2\"").arg(page).arg(window.text);
+                QCOMPARE(mine.text, window.text);
+                if (caption >= 0 && qAbs(window.box.top() - caption) < 1.0)
+                    QVERIFY2(mine.box.top() == window.box.top() &&
+                                 mine.box.size() == window.box.size(),
+                             qPrintable(where));
+                else
+                    QVERIFY2(mine.box == window.box, qPrintable(where));
             }
         }
         // The footer names the signed-on user.

@@ -224,8 +224,8 @@ private slots:
                              << HourGraphLine{"9", "70.7°F", "55.0%"};
         QTest::newRow("humidity hidden") << std::optional<double>(70.7) << "55.0" << false << "."
                                          << HourGraphLine{"9", "70.7°F", ""};
-        QTest::newRow("decimal comma") << std::optional<double>(4.3) << "" << true << ","
-                                       << HourGraphLine{"9", "4,3°F", ""};
+        QTest::newRow("decimal comma")
+            << std::optional<double>(4.3) << "" << true << "," << HourGraphLine{"9", "4,3°F", ""};
         QTest::newRow("no reading")
             << std::optional<double>() << "" << true << "." << HourGraphLine{"9", "", ""};
     }
