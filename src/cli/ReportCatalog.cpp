@@ -34,14 +34,12 @@ const QList<ReportEntry>& reportCatalog()
         {{"monthly-log", ReportPeriod::Month, {F::Pdf, F::Csv}, true, false, false},
          AccessName::MonthlyLogs,
          runMonthlyLog},
-        // The graph screens are not in this build yet: their entries take a run of the same
-        // shape (load with the screen's loader, draw with its page code, rows of its table).
         {{"hourly-graph", ReportPeriod::Day, {F::Pdf, F::Csv}, false, true, false},
          AccessName::HourlyGraphs,
-         {}},
+         runHourlyGraph},
         {{"monthly-graph", ReportPeriod::Month, {F::Pdf, F::Csv}, false, true, false},
          AccessName::MonthlyGraphs,
-         {}},
+         runMonthlyGraph},
         {{"readings", ReportPeriod::Now, {F::Json, F::Csv}, false, false, true},
          AccessName::SensorReadings,
          runReadings},

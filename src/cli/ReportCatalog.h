@@ -76,6 +76,8 @@ const ReportEntry* findReport(const QString& name);
 ReportResult runHourlyLog(const ReportJob& job);
 ReportResult runExceptions(const ReportJob& job);
 ReportResult runMonthlyLog(const ReportJob& job);
+ReportResult runHourlyGraph(const ReportJob& job);
+ReportResult runMonthlyGraph(const ReportJob& job);
 ReportResult runReadings(const ReportJob& job);
 
 // What the report rows share: the department, the sensor and the date first, then the cells

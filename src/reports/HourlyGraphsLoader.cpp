@@ -74,4 +74,23 @@ HourlyGraphsPageLoad loadHourlyGraphsPage(Tds& ds, const QString& department,
     return load;
 }
 
+QList<HourlyGraphsPageData> loadHourlyGraphsPrintPages(Tds& ds, const QString& department,
+                                                       const QList<ListedSensorRow>& sensors,
+                                                       const QString& dayKey,
+                                                       const HourlyGraphsOptions& options,
+                                                       QChar decimalSign,
+                                                       const GraphDayNotLoaded& unloaded)
+{
+    QList<HourlyGraphsPageData> pages;
+    for (const ListedSensorRow& listed : sensors) {
+        HourlyGraphsPageLoad load =
+            loadHourlyGraphsPage(ds, department, listed, dayKey, options, decimalSign);
+        if (load.stage != GraphDayLoad::Stage::Loaded && unloaded &&
+            !unloaded(listed.sensorId, load.stage))
+            return {};
+        pages.append(std::move(load.page));
+    }
+    return pages;
+}
+
 } // namespace kelvra

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace kelvra {
@@ -54,5 +55,16 @@ struct HourlyGraphsPageLoad
 HourlyGraphsPageLoad loadHourlyGraphsPage(Tds& ds, const QString& department,
                                           const ListedSensorRow& sensor, const QString& dayKey,
                                           const HourlyGraphsOptions& options, QChar decimalSign);
+
+// One page per listed sensor, each with its own day: the window's print and the report
+// command read the same pages. `unloaded` runs for a sensor whose day has no row or could not
+// be read (its page keeps an empty table); the pages end there when it returns false.
+using GraphDayNotLoaded = std::function<bool(const QString& sensorId, GraphDayLoad::Stage stage)>;
+QList<HourlyGraphsPageData> loadHourlyGraphsPrintPages(Tds& ds, const QString& department,
+                                                       const QList<ListedSensorRow>& sensors,
+                                                       const QString& dayKey,
+                                                       const HourlyGraphsOptions& options,
+                                                       QChar decimalSign,
+                                                       const GraphDayNotLoaded& unloaded);
 
 } // namespace kelvra

@@ -2,6 +2,7 @@
 
 #include "common/DecimalText.h"
 #include "common/NumberText.h"
+#include "common/TextSymbols.h"
 #include "reports/HourlyLogModel.h"
 
 namespace kelvra {
@@ -74,6 +75,19 @@ QString hourEntryText(const HourEntry& entry, QChar decimalSign)
     if (!entry.humidity.isEmpty())
         text += kPartSeparator + entry.humidity;
     return text;
+}
+
+HourGraphLine hourGraphLine(int hour, const HourEntry& entry, bool humidity, TemperatureUnit unit,
+                            QChar decimalSign)
+{
+    HourGraphLine line;
+    line.hour = QString::number(hour);
+    if (entry.temperature)
+        line.temperature =
+            formatOneDecimal(*entry.temperature, decimalSign) + kDegreeSign + unitLetter(unit);
+    if (humidity && !entry.humidity.isEmpty())
+        line.humidity = entry.humidity + QStringLiteral("%");
+    return line;
 }
 
 HourlyGraphsDay plotHourlyDay(QStringView obsData, const QString& actionTaken,

@@ -55,6 +55,21 @@ using HourTable = std::array<HourEntry, kHoursPerDay>;
 // its shortest exact decimal text; empty for an hour without one.
 QString hourEntryText(const HourEntry& entry, QChar decimalSign);
 
+// One row of the printed hour table: the hour, the temperature "0.0" + "°" + the unit letter,
+// the humidity as stored + "%" when `humidity` (a "TRH" sensor with "Humidity" ticked); every
+// value blank for an hour without one.
+struct HourGraphLine
+{
+    QString hour;
+    QString temperature;
+    QString humidity;
+
+    friend bool operator==(const HourGraphLine&, const HourGraphLine&) = default;
+};
+
+HourGraphLine hourGraphLine(int hour, const HourEntry& entry, bool humidity, TemperatureUnit unit,
+                            QChar decimalSign);
+
 // A day as View draws it and a page prints it.
 struct HourlyGraphsDay
 {

@@ -1,8 +1,5 @@
 #include "reports/HourlyGraphsPage.h"
 
-#include "common/NumberText.h"
-#include "common/TextSymbols.h"
-
 namespace kelvra {
 
 namespace {
@@ -42,17 +39,17 @@ bool drawHourlyGraphsPage(ReportPrinter& printer, PrintCanvas& canvas,
             canvas.drawText(g.x(200 + left), g.y(690), QStringLiteral("%RH"));
     }
     canvas.setFont(PrintFont{});
-    const QString unit = QString(kDegreeSign) + unitLetter(page.sensor.unit);
     for (int hour = 0; hour < kHoursPerDay; ++hour) {
         const int left = hour < hoursPerHalf ? 0 : 300;
         const int y = g.y(705) + (hour % hoursPerHalf) * g.y(15);
-        drawEnding(canvas, g.x(115 + left), y, QString::number(hour));
-        const HourEntry& entry = page.table[size_t(hour)];
-        if (entry.temperature)
-            drawCentred(canvas, g.x(160 + left), y,
-                        formatOneDecimal(*entry.temperature, print.decimalSign) + unit);
-        if (trh && page.humidityShown && !entry.humidity.isEmpty())
-            drawCentred(canvas, g.x(210 + left), y, entry.humidity + QStringLiteral("%"));
+        const HourGraphLine line =
+            hourGraphLine(hour, page.table[size_t(hour)], trh && page.humidityShown,
+                          page.sensor.unit, print.decimalSign);
+        drawEnding(canvas, g.x(115 + left), y, line.hour);
+        if (!line.temperature.isEmpty())
+            drawCentred(canvas, g.x(160 + left), y, line.temperature);
+        if (!line.humidity.isEmpty())
+            drawCentred(canvas, g.x(210 + left), y, line.humidity);
     }
     if (page.manualEntry) {
         canvas.drawText(g.x(200), g.y(800), QStringLiteral("MANUAL ENTRY ENTERED"));

@@ -22,4 +22,23 @@ MonthlyGraphsPageLoad loadMonthlyGraphsPage(Tds& ds, const QString& department,
     return load;
 }
 
+QList<MonthlyGraphsPageData> loadMonthlyGraphsPrintPages(Tds& ds, const QString& department,
+                                                         const QList<ListedSensorRow>& sensors,
+                                                         const QString& monthKey,
+                                                         const MonthlyGraphsOptions& options,
+                                                         QChar decimalSign,
+                                                         const MonthNotLoaded& unloaded)
+{
+    QList<MonthlyGraphsPageData> pages;
+    for (const ListedSensorRow& listed : sensors) {
+        MonthlyGraphsPageLoad load =
+            loadMonthlyGraphsPage(ds, department, listed, monthKey, options, decimalSign);
+        if (load.stage != MonthLoad::Stage::Loaded && unloaded &&
+            !unloaded(listed.sensorId, load.stage))
+            return {};
+        pages.append(std::move(load.page));
+    }
+    return pages;
+}
+
 } // namespace kelvra

@@ -20,4 +20,14 @@ MonthlyGraphsPageLoad loadMonthlyGraphsPage(Tds& ds, const QString& department,
                                             const ListedSensorRow& sensor, const QString& monthKey,
                                             const MonthlyGraphsOptions& options, QChar decimalSign);
 
+// One page per listed sensor, each with its own month: the window's print and the report
+// command read the same pages. `unloaded` runs for a sensor whose month has no rows or could
+// not be read (its page keeps an empty table); the pages end there when it returns false.
+QList<MonthlyGraphsPageData> loadMonthlyGraphsPrintPages(Tds& ds, const QString& department,
+                                                         const QList<ListedSensorRow>& sensors,
+                                                         const QString& monthKey,
+                                                         const MonthlyGraphsOptions& options,
+                                                         QChar decimalSign,
+                                                         const MonthNotLoaded& unloaded);
+
 } // namespace kelvra

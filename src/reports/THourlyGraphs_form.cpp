@@ -212,25 +212,23 @@ void THourlyGraphs_form::MAX_btnClick()
 QList<HourlyGraphsPageData> THourlyGraphs_form::pagesFor(const QList<ListedSensorRow>& sensors)
 {
     const HourlyGraphsOptions shown = options();
-    const QChar decimalSign = m_context.formats.decimalSign();
     const QString department = m_pickers->department();
     const QString day = dayKey(shownDay());
     const QPointer<THourlyGraphs_form> alive(this);
-    QList<HourlyGraphsPageData> pages;
-    for (const ListedSensorRow& listed : sensors) {
-        HourlyGraphsPageLoad load =
-            loadHourlyGraphsPage(m_context.ds, department, listed, day, shown, decimalSign);
-        HourlyGraphsPageData& page = load.page;
-        if (load.stage == GraphDayLoad::Stage::NoDay) {
-            m_context.dialogs.information(this, QStringLiteral("SENSOR OBSERVATIONS NOT FOUND"));
-            if (!alive)
-                return {};
-        }
-        // The chart on the screen, with its axis set by hand, for the day it shows.
-        if (m_shown == ShownKey{department, listed.sensorId, day, shown})
+    QList<HourlyGraphsPageData> pages = loadHourlyGraphsPrintPages(
+        m_context.ds, department, sensors, day, shown, m_context.formats.decimalSign(),
+        [this, &alive](const QString&, GraphDayLoad::Stage stage) {
+            if (stage == GraphDayLoad::Stage::NoDay)
+                m_context.dialogs.information(this,
+                                              QStringLiteral("SENSOR OBSERVATIONS NOT FOUND"));
+            return !alive.isNull();
+        });
+    if (!alive)
+        return {};
+    // The chart on the screen, with its axis set by hand, for the day it shows.
+    for (HourlyGraphsPageData& page : pages)
+        if (m_shown == ShownKey{department, page.sensor.sensorId, day, shown})
             page.chart = m_ui->Chart1->plot();
-        pages.append(std::move(page));
-    }
     return pages;
 }
 

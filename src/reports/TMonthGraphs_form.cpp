@@ -219,28 +219,24 @@ void TMonthGraphs_form::MAX_btnClick()
 QList<MonthlyGraphsPageData> TMonthGraphs_form::pagesFor(const QList<ListedSensorRow>& sensors)
 {
     const MonthlyGraphsOptions shown = options();
-    const QChar decimalSign = m_context.formats.decimalSign();
     const QString department = m_pickers->department();
     const QString key = monthKey();
     const QPointer<TMonthGraphs_form> alive(this);
-    QList<MonthlyGraphsPageData> pages;
-    for (const ListedSensorRow& listed : sensors) {
-        MonthlyGraphsPageLoad load =
-            loadMonthlyGraphsPage(m_context.ds, department, listed, key, shown, decimalSign);
-        MonthlyGraphsPageData& page = load.page;
-        if (load.stage != MonthLoad::Stage::Loaded) {
+    QList<MonthlyGraphsPageData> pages = loadMonthlyGraphsPrintPages(
+        m_context.ds, department, sensors, key, shown, m_context.formats.decimalSign(),
+        [this, &alive](const QString&, MonthLoad::Stage stage) {
             m_context.dialogs.information(this,
-                                          load.stage == MonthLoad::Stage::NoRows
+                                          stage == MonthLoad::Stage::NoRows
                                               ? QStringLiteral("SENSOR OBSERVATIONS NOT FOUND")
                                               : QStringLiteral("PLEASE CHECK BACK LATER"));
-            if (!alive)
-                return {};
-        }
-        // The chart on the screen, with its axis set by hand, for the month it shows.
-        if (m_shown == ShownKey{department, listed.sensorId, key, shown})
+            return !alive.isNull();
+        });
+    if (!alive)
+        return {};
+    // The chart on the screen, with its axis set by hand, for the month it shows.
+    for (MonthlyGraphsPageData& page : pages)
+        if (m_shown == ShownKey{department, page.sensor.sensorId, key, shown})
             page.chart = m_ui->Chart1->plot();
-        pages.append(std::move(page));
-    }
     return pages;
 }
 

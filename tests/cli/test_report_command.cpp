@@ -7,6 +7,8 @@
 #include "data/PasswordHash.h"
 #include "data/SignOnLockout.h"
 #include "reports/TCallLog_form.h"
+#include "reports/THourlyGraphs_form.h"
+#include "reports/TMonthGraphs_form.h"
 #include "reports/TMonthLogs_form.h"
 #include "reports/TRealTime_form.h"
 #include "support/PdfText.h"
@@ -101,6 +103,20 @@ QList<QList<PdfWord>> withoutFooter(QList<QList<PdfWord>> pages)
         words.removeIf([top](const PdfWord& w) { return qAbs(w.box.top() - top) < 1.0; });
     }
     return pages;
+}
+
+// The top of a graph page's legend caption, which stands 130 dots over the footer at the
+// footer's x, so its x follows the width of the time of printing; -1 on other pages.
+qreal captionTop(const QList<PdfWord>& words)
+{
+    const PdfWord* printed = test::findWord(words, "Printed");
+    if (!printed)
+        return -1;
+    for (const PdfWord& w : words)
+        if (w.text == "Red" && printed->box.top() - w.box.top() > 5 &&
+            printed->box.top() - w.box.top() < 20)
+            return w.box.top();
+    return -1;
 }
 
 } // namespace
@@ -319,6 +335,71 @@ private slots:
                                     "2026-11 --csv -");
         QCOMPARE(november.status, 4);
         QVERIFY(november.out.isEmpty());
+    }
+
+    // The hourly graph's rows: the printed hour table of each sensor with a day; humidity of a
+    // "TRH" sensor only while it is shown; a sensor without a day gets none and its message.
+    void hourlyGraphCsv_data() { test::addBranchRows(); }
+    void hourlyGraphCsv()
+    {
+        QFETCH(QString, way);
+        arrangeServer();
+        install(way);
+        const Run r = report("hourly-graph --user ANN --dept LAB --day 2026-12-10 --csv -");
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.contains("02: SENSOR OBSERVATIONS NOT FOUND"), qPrintable(r.err));
+        QVERIFY(r.err.contains("04: SENSOR OBSERVATIONS NOT FOUND"));
+        const QList<QStringList> lines = csvLines(r.out);
+        QCOMPARE(lines.value(0),
+                 (QStringList{"department", "sensor", "date", "hour", "temperature", "humidity"}));
+        QCOMPARE(lines.size(), 1 + 2 * 24);
+        const QList<QStringList> s00 = linesOf(lines, "00");
+        QCOMPARE(s00.size(), 24);
+        QCOMPARE(s00[0], (QStringList{"LAB", "00", "2026-12-10", "0", "39.2°F", ""}));
+        QCOMPARE(s00[1].mid(3), (QStringList{"1", "86.0°F", ""}));
+        QCOMPARE(s00[23].mid(3), (QStringList{"23", "41.0°F", ""}));
+        const QList<QStringList> s01 = linesOf(lines, "01");
+        QCOMPARE(s01[0].mid(3), (QStringList{"0", "70.7°F", "55.0%"}));
+        QCOMPARE(s01[1].mid(3), (QStringList{"1", "39.2°F", "50.0%"}));
+        QCOMPARE(s01[2].mid(3), (QStringList{"2", "", ""}));
+        QVERIFY(linesOf(lines, "02").isEmpty());
+
+        // In Celsius, without humidity, one sensor.
+        const Run plain = report("hourly-graph --user ANN --dept LAB --sensor 01 --day "
+                                 "2026-12-10 --celsius --no-humidity --csv -");
+        QCOMPARE(plain.status, 0);
+        const QList<QStringList> plainLines = csvLines(plain.out);
+        QCOMPARE(plainLines.size(), 25);
+        QCOMPARE(plainLines[2].mid(3), (QStringList{"1", "4.0°C", ""}));
+    }
+
+    // The monthly graph's rows: every day of the month from the printed day table.
+    void monthlyGraphCsv_data() { test::addBranchRows(); }
+    void monthlyGraphCsv()
+    {
+        QFETCH(QString, way);
+        arrangeServer();
+        install(way);
+        const Run r = report("monthly-graph --user ANN --dept LAB --month 2026-12 --csv -");
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.contains("04: SENSOR OBSERVATIONS NOT FOUND"), qPrintable(r.err));
+        const QList<QStringList> lines = csvLines(r.out);
+        QCOMPARE(lines.value(0), (QStringList{"department", "sensor", "date", "day", "temperature",
+                                              "humidity", "signer"}));
+        QCOMPARE(linesOf(lines, "00").size(), 31);
+        QVERIFY(linesOf(lines, "04").isEmpty());
+        QCOMPARE(linesOf(lines, "00")[9],
+                 (QStringList{"LAB", "00", "2026-12-10", "10", "43.0°F", "", "ANN"}));
+        QCOMPARE(linesOf(lines, "00")[0].mid(3), (QStringList{"1", "", "", ""}));
+        QCOMPARE(linesOf(lines, "01")[9].mid(4), (QStringList{"41.0°F", "52.0%", ""}));
+
+        // In Celsius; a chosen sensor.
+        const Run celsius = report("monthly-graph --user ANN --dept LAB --sensor 01 --month "
+                                   "2026-12 --celsius --csv -");
+        QCOMPARE(celsius.status, 0);
+        const QList<QStringList> one = csvLines(celsius.out);
+        QCOMPARE(one.size(), 32);
+        QCOMPARE(one[10].mid(3), (QStringList{"10", "5.0°C", "52.0%", ""}));
     }
 
     // The eight grid columns after the department and the sensor; quotes and commas kept.
@@ -628,9 +709,14 @@ private slots:
         QTest::newRow("readings of no sensor")
             << QStringList{"readings", "--user", "ANN", "--dept", "EMPTY", "--json", "-"}
             << "secret-1" << 4 << "SENSOR RECORDS NOT FOUND";
-        QTest::newRow("graph not built in")
-            << QStringList{"hourly-graph", "--user", "ANN", "--dept", "LAB", "--pdf", "-"}
-            << "secret-1" << 1 << "not available";
+        QTest::newRow("graph of a day without rows")
+            << QStringList{"hourly-graph", "--user",     "ANN",   "--dept", "LAB",
+                           "--day",        "2026-01-01", "--pdf", "-"}
+            << "secret-1" << 4 << "01: SENSOR OBSERVATIONS NOT FOUND";
+        QTest::newRow("graph of a chosen sensor without its month")
+            << QStringList{"monthly-graph", "--user",  "ANN",   "--dept", "LAB", "--sensor", "04",
+                           "--month",       "2026-12", "--csv", "-"}
+            << "secret-1" << 4 << "NOTHING TO PRINT";
     }
     void exitStatuses()
     {
@@ -706,7 +792,8 @@ private slots:
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("report");
-        for (const char* report : {"hourly-log", "exceptions", "monthly-log"}) {
+        for (const char* report :
+             {"hourly-log", "exceptions", "monthly-log", "hourly-graph", "monthly-graph"}) {
             QTest::addRow("%s mySQL", report) << "mySQL" << report;
             QTest::addRow("%s SQL Server branch", report) << "ODBC driver name" << report;
         }
@@ -735,6 +822,11 @@ private slots:
         services.session.setUserId("ANN");
         services.session.setUserName("Ann Example");
         services.session.setSignedOn(true);
+        // The formats the command reads from LANG=en_US.UTF-8, as the program would.
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QString usShortDate = us.dateFormat(QLocale::ShortFormat);
+        services.context.formats = WorkstationFormats(
+            us, usShortDate, us.timeFormat(QLocale::LongFormat), dateSeparatorOf(usShortDate), '.');
         QTemporaryDir dir;
         const QString windowPdf = dir.filePath("window.pdf");
         services.dialogs.setPdfPath(windowPdf);
@@ -767,6 +859,28 @@ private slots:
                       << "2026-11-28"
                       << "--to"
                       << "2026-12-11";
+        } else if (report == "hourly-graph") {
+            THourlyGraphs_form window(services.context);
+            window.FormActivate();
+            auto* s1 = window.findChild<QComboBox*>("s1");
+            department = pharmacy(window, [&window] { window.Deptclick(); });
+            s1->setCurrentIndex(0);
+            window.view_btnClick();
+            s1->setCurrentIndex(-1); // every sensor, each page its own day and chart
+            window.print_btnClick();
+            arguments << "--day"
+                      << "2026-12-11";
+        } else if (report == "monthly-graph") {
+            // The window prints the sensor in its box only.
+            TMonthGraphs_form window(services.context);
+            auto* s1 = window.findChild<QComboBox*>("s1");
+            department = pharmacy(window, [&window] { window.Deptclick(); });
+            s1->setCurrentIndex(0);
+            window.view_btnClick();
+            window.print_btnClick();
+            arguments << "--month"
+                      << "2026-12"
+                      << "--sensor" << s1->currentText();
         } else {
             TMonthLogs_form window(services.context);
             department = pharmacy(window, [&window] { window.Deptclick(); });
@@ -784,15 +898,25 @@ private slots:
 
         const QList<QList<PdfWord>> printed = test::pdfPages(windowPdf);
         const QList<QList<PdfWord>> written = test::pdfPages(commandPdf);
-        QVERIFY(printed.size() > 1);
+        QVERIFY(printed.size() > (report == "monthly-graph" ? 0 : 1));
         QCOMPARE(written.size(), printed.size());
         const QList<QList<PdfWord>> expected = withoutFooter(printed);
         const QList<QList<PdfWord>> actual = withoutFooter(written);
         for (qsizetype page = 0; page < expected.size(); ++page) {
             QCOMPARE(actual[page].size(), expected[page].size());
+            const qreal caption = captionTop(printed[page]);
+            QCOMPARE(captionTop(written[page]), caption);
             for (qsizetype i = 0; i < expected[page].size(); ++i) {
-                QCOMPARE(actual[page][i].text, expected[page][i].text);
-                QCOMPARE(actual[page][i].box, expected[page][i].box);
+                const PdfWord& mine = actual[page][i];
+                const PdfWord& window = expected[page][i];
+                const QString where = QString("page %1, \"%2\"").arg(page).arg(window.text);
+                QCOMPARE(mine.text, window.text);
+                if (caption >= 0 && qAbs(window.box.top() - caption) < 1.0)
+                    QVERIFY2(mine.box.top() == window.box.top() &&
+                                 mine.box.size() == window.box.size(),
+                             qPrintable(where));
+                else
+                    QVERIFY2(mine.box == window.box, qPrintable(where));
             }
         }
         // The footer names the signed-on user.

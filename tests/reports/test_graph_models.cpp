@@ -6,6 +6,7 @@
 using namespace kelvra;
 
 Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(kelvra::HourGraphLine)
 
 namespace {
 
@@ -209,6 +210,35 @@ private slots:
         const MonthGraphDayLine line =
             monthGraphDayLine(7, day, humidity, TemperatureUnit::Fahrenheit, u'.');
         QCOMPARE(line, (MonthGraphDayLine{"7", temperature, rh, "ANN"}));
+    }
+
+    // The printed hour row, as the page draws it and the report command writes it.
+    void hourlyLines_data()
+    {
+        QTest::addColumn<std::optional<double>>("temperature");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<QString>("decimalSign");
+        QTest::addColumn<HourGraphLine>("line");
+        QTest::newRow("TRH") << std::optional<double>(70.7) << "55.0" << true << "."
+                             << HourGraphLine{"9", "70.7°F", "55.0%"};
+        QTest::newRow("humidity hidden") << std::optional<double>(70.7) << "55.0" << false << "."
+                                         << HourGraphLine{"9", "70.7°F", ""};
+        QTest::newRow("decimal comma")
+            << std::optional<double>(4.3) << "" << true << "," << HourGraphLine{"9", "4,3°F", ""};
+        QTest::newRow("no reading")
+            << std::optional<double>() << "" << true << "." << HourGraphLine{"9", "", ""};
+    }
+    void hourlyLines()
+    {
+        QFETCH(std::optional<double>, temperature);
+        QFETCH(QString, stored);
+        QFETCH(bool, humidity);
+        QFETCH(QString, decimalSign);
+        QFETCH(HourGraphLine, line);
+        const HourEntry entry{temperature, stored};
+        QCOMPARE(hourGraphLine(9, entry, humidity, TemperatureUnit::Fahrenheit, decimalSign[0]),
+                 line);
     }
 
     void monthNames()
