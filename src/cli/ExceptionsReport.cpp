@@ -1,4 +1,5 @@
 #include "cli/ReportCatalog.h"
+#include "cli/ReportStart.h"
 
 #include "common/PrintQueries.h"
 #include "reports/ExceptionReportLoader.h"
@@ -11,13 +12,8 @@ ReportResult runExceptions(const ReportJob& job)
     const ReportRequest& request = job.request;
     const QString& department = request.department;
     DepartmentHeader header;
-    QString error;
-    if (!LoadDepartmentHeader(job.ds, ReportKind::ExceptionReport, department,
-                              footerUserText(QStringLiteral("Logged On: ") + job.userName), header,
-                              &error))
-        return ReportResult::nothing(QStringLiteral("REGISTRATION FILE NOT FOUND"));
-    if (!error.isEmpty())
-        return ReportResult::unreadable(error);
+    if (auto end = loadReportHeader(job, ReportKind::ExceptionReport, header))
+        return *end;
     const PrintSensorsLoad sensors = loadPrintSensors(job.ds, department, request.sensorId);
     if (sensors.failed)
         return ReportResult::unreadable(QStringLiteral("the sensor list"));

@@ -1,4 +1,5 @@
 #include "cli/ReportCatalog.h"
+#include "cli/ReportStart.h"
 
 #include "common/ChartPanel.h"
 #include "common/DateText.h"
@@ -13,19 +14,12 @@ ReportResult runHourlyGraph(const ReportJob& job)
     const ReportRequest& request = job.request;
     const QString& department = request.department;
     DepartmentHeader header;
-    QString error;
-    if (!LoadDepartmentHeader(job.ds, ReportKind::HourlyGraphs, department,
-                              footerUserText(QStringLiteral("Logged On: ") + job.userName), header,
-                              &error))
-        return ReportResult::nothing(QStringLiteral("REGISTRATION FILE NOT FOUND"));
-    if (!error.isEmpty())
-        return ReportResult::unreadable(error);
+    if (auto end = loadReportHeader(job, ReportKind::HourlyGraphs, header))
+        return *end;
     const std::optional<QList<ListedSensorRow>> sensors =
         loadListedSensors(job.ds, hourlyGraphsPrintListQuery(department, request.sensorId));
-    if (!sensors)
-        return ReportResult::unreadable(QStringLiteral("the sensor list"));
-    if (sensors->isEmpty())
-        return ReportResult::nothing(QStringLiteral("NO SENSOR RECORDS FOUND"));
+    if (auto end = refuseSensorList(sensors))
+        return *end;
 
     const HourlyGraphsOptions options{!request.noHumidity, !request.celsius};
     const QChar decimalSign = job.formats.decimalSign();

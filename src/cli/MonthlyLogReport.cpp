@@ -1,4 +1,5 @@
 #include "cli/ReportCatalog.h"
+#include "cli/ReportStart.h"
 
 #include "common/PrintQueries.h"
 #include "reports/MonthlyLogLoader.h"
@@ -11,19 +12,12 @@ ReportResult runMonthlyLog(const ReportJob& job)
     const ReportRequest& request = job.request;
     const QString& department = request.department;
     DepartmentHeader header;
-    QString error;
-    if (!LoadDepartmentHeader(job.ds, ReportKind::MonthlyLog, department,
-                              footerUserText(QStringLiteral("Logged On: ") + job.userName), header,
-                              &error))
-        return ReportResult::nothing(QStringLiteral("REGISTRATION FILE NOT FOUND"));
-    if (!error.isEmpty())
-        return ReportResult::unreadable(error);
+    if (auto end = loadReportHeader(job, ReportKind::MonthlyLog, header))
+        return *end;
     const std::optional<QList<ListedSensorRow>> sensors =
         loadMonthlyPrintSensors(job.ds, department, request.sensorId);
-    if (!sensors)
-        return ReportResult::unreadable(QStringLiteral("the sensor list"));
-    if (sensors->isEmpty())
-        return ReportResult::nothing(QStringLiteral("NO SENSOR RECORDS FOUND"));
+    if (auto end = refuseSensorList(sensors))
+        return *end;
 
     const MonthlyLogOptions options{request.exceptionsOnly, !request.celsius};
     const QChar decimalSign = job.formats.decimalSign();
