@@ -4,8 +4,8 @@
 #include "data/AuditTrail.h"
 #include "data/PasswordHash.h"
 #include "data/SignOnLockout.h"
-#include "shell/LocalUserQueries.h"
-#include "shell/SignOnRules.h"
+#include "common/LocalUserQueries.h"
+#include "common/SignOnRules.h"
 
 namespace kelvra::cli {
 

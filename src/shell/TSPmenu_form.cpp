@@ -5,11 +5,11 @@
 #include "common/UpperCaseField.h"
 #include "data/PasswordHash.h"
 #include "data/SignOnLockout.h"
-#include "shell/LocalUserQueries.h"
+#include "common/LocalUserQueries.h"
 #include "shell/MainLayout.h"
 #include "shell/MenuCatalog.h"
 #include "shell/SensorReadingsFit.h"
-#include "shell/SignOnRules.h"
+#include "common/SignOnRules.h"
 #include "shell/TitleArtwork.h"
 #include "ui_TSPmenu_form.h"
 

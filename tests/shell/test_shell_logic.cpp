@@ -3,7 +3,7 @@
 #include "data/PasswordHash.h"
 #include "shell/MainLayout.h"
 #include "shell/MenuCatalog.h"
-#include "shell/SignOnRules.h"
+#include "common/SignOnRules.h"
 #include "support/FixedClock.h"
 
 #include <QSet>

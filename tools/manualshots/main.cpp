@@ -26,7 +26,7 @@
 #include "data/Tdf.h"
 #include "data/Tds.h"
 #include "main/ScreenRegistry.h"
-#include "shell/LocalUserQueries.h"
+#include "common/LocalUserQueries.h"
 #include "shell/TSPmenu_form.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/PasswordHash.h"
-#include "shell/LocalUserQueries.h"
+#include "common/LocalUserQueries.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "shell/LocalUserQueries.h"
+#include "common/LocalUserQueries.h"
 
 #include "data/DataAccess.h"
 #include "data/Tdf.h"
-#include "shell/SignOnRules.h"
+#include "common/SignOnRules.h"
 
 namespace kelvra {
 

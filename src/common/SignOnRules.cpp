@@ -1,4 +1,4 @@
-#include "shell/SignOnRules.h"
+#include "common/SignOnRules.h"
 
 #include "common/AccessList.h"
 #include "data/PasswordHash.h"
