@@ -50,10 +50,7 @@ ReportResult runHourlyGraph(const ReportJob& job)
         job.formats.shortDate(request.day),
         footerText(ReportKind::HourlyGraphs, job.now, job.formats, header.user), decimalSign};
     result.drawPages = [header, print, pages](PrintCanvas& canvas) {
-        drawHourlyGraphsPages(canvas, header, print, pages,
-                              [](QPainter& painter, const QRectF& target, const ChartPlot& plot) {
-                                  renderChart(plot, painter, target);
-                              });
+        drawHourlyGraphsPages(canvas, header, print, pages, paintPrintedChart);
     };
     result.csv.append({"department", "sensor", "date", "hour", "temperature", "humidity"});
     const QString date = request.day.toString(Qt::ISODate);

@@ -62,10 +62,7 @@ ReportResult runMonthlyGraph(const ReportJob& job)
         year, month, footerText(ReportKind::MonthlyGraphs, job.now, job.formats, header.user),
         decimalSign};
     result.drawPages = [header, print, pages](PrintCanvas& canvas) {
-        drawMonthlyGraphsPages(canvas, header, print, pages,
-                               [](QPainter& painter, const QRectF& target, const ChartPlot& plot) {
-                                   renderChart(plot, painter, target);
-                               });
+        drawMonthlyGraphsPages(canvas, header, print, pages, paintPrintedChart);
     };
     result.csv.append({"department", "sensor", "date", "day", "temperature", "humidity", "signer"});
     const int daysInMonth = request.day.daysInMonth();

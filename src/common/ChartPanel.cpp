@@ -276,4 +276,9 @@ bool setAxisByHand(ChartPanel& chart, const QComboBox& max, const QComboBox& min
     return true;
 }
 
+void paintPrintedChart(QPainter& painter, const QRectF& target, const ChartPlot& plot)
+{
+    renderChart(plot, painter, target);
+}
+
 } // namespace kelvra

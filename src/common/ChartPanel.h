@@ -66,6 +66,9 @@ inline constexpr QSizeF kPrintedChartLayout{600.0, 400.0};
 void renderChart(const ChartPlot& plot, QPainter& painter, const QRectF& target,
                  QSizeF layout = kPrintedChartLayout);
 
+// renderChart in the shape the graph pages draw their chart with.
+void paintPrintedChart(QPainter& painter, const QRectF& target, const ChartPlot& plot);
+
 class Dialogs;
 
 // The width the graph screens keep free right of the chart's right axis for the setter.

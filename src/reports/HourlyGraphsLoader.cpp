@@ -81,16 +81,12 @@ QList<HourlyGraphsPageData> loadHourlyGraphsPrintPages(Tds& ds, const QString& d
                                                        QChar decimalSign,
                                                        const GraphDayNotLoaded& unloaded)
 {
-    QList<HourlyGraphsPageData> pages;
-    for (const ListedSensorRow& listed : sensors) {
-        HourlyGraphsPageLoad load =
-            loadHourlyGraphsPage(ds, department, listed, dayKey, options, decimalSign);
-        if (load.stage != GraphDayLoad::Stage::Loaded && unloaded &&
-            !unloaded(listed.sensorId, load.stage))
-            return {};
-        pages.append(std::move(load.page));
-    }
-    return pages;
+    return loadSensorPages(
+        sensors,
+        [&](const ListedSensorRow& listed) {
+            return loadHourlyGraphsPage(ds, department, listed, dayKey, options, decimalSign);
+        },
+        GraphDayLoad::Stage::Loaded, unloaded);
 }
 
 } // namespace kelvra

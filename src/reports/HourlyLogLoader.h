@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace kelvra {
@@ -40,6 +41,23 @@ struct ListedSensorRow
     QString sensorId;
     SensorRow row;
 };
+
+// One printed page per listed sensor, each read by `loadOne` (a result with `page` and
+// `stage`). `unloaded` runs for a sensor whose period did not load (its page stays, empty);
+// the pages end there, none returned, when it answers false.
+template <typename LoadOne, typename Stage>
+auto loadSensorPages(const QList<ListedSensorRow>& sensors, LoadOne loadOne, Stage loaded,
+                     const std::function<bool(const QString& sensorId, Stage stage)>& unloaded)
+{
+    QList<decltype(loadOne(sensors.front()).page)> pages;
+    for (const ListedSensorRow& listed : sensors) {
+        auto load = loadOne(listed);
+        if (load.stage != loaded && unloaded && !unloaded(listed.sensorId, load.stage))
+            return decltype(pages){};
+        pages.append(std::move(load.page));
+    }
+    return pages;
+}
 
 // The print list in SENSOR_ID order; none when its query could not be opened.
 std::optional<QList<ListedSensorRow>> loadHourlyPrintSensors(Tds& ds, const QString& department,

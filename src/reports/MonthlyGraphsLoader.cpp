@@ -29,16 +29,12 @@ QList<MonthlyGraphsPageData> loadMonthlyGraphsPrintPages(Tds& ds, const QString&
                                                          QChar decimalSign,
                                                          const MonthNotLoaded& unloaded)
 {
-    QList<MonthlyGraphsPageData> pages;
-    for (const ListedSensorRow& listed : sensors) {
-        MonthlyGraphsPageLoad load =
-            loadMonthlyGraphsPage(ds, department, listed, monthKey, options, decimalSign);
-        if (load.stage != MonthLoad::Stage::Loaded && unloaded &&
-            !unloaded(listed.sensorId, load.stage))
-            return {};
-        pages.append(std::move(load.page));
-    }
-    return pages;
+    return loadSensorPages(
+        sensors,
+        [&](const ListedSensorRow& listed) {
+            return loadMonthlyGraphsPage(ds, department, listed, monthKey, options, decimalSign);
+        },
+        MonthLoad::Stage::Loaded, unloaded);
 }
 
 } // namespace kelvra

@@ -71,17 +71,23 @@ QList<MonthlyLogPageData> loadMonthlyPrintPages(Tds& ds, const QString& departme
                                                 const QString& monthKey, TemperatureUnit unit,
                                                 QChar decimalSign, const MonthNotLoaded& unloaded)
 {
-    QList<MonthlyLogPageData> pages;
-    for (const ListedSensorRow& listed : sensors) {
-        MonthlyLogPageData page{listed.sensorId, monthlySensor(listed.row, unit, decimalSign), {}};
-        const MonthLoad month = loadMonth(ds, department, listed.sensorId, monthKey);
-        if (month.stage == MonthLoad::Stage::Loaded)
-            page.days = loadDayTable(month.rows, page.sensor.type);
-        else if (unloaded && !unloaded(listed.sensorId, month.stage))
-            return {};
-        pages.append(std::move(page));
-    }
-    return pages;
+    struct PageLoad
+    {
+        MonthlyLogPageData page;
+        MonthLoad::Stage stage;
+    };
+    return loadSensorPages(
+        sensors,
+        [&](const ListedSensorRow& listed) {
+            PageLoad load{{listed.sensorId, monthlySensor(listed.row, unit, decimalSign), {}},
+                          MonthLoad::Stage::QueryFailed};
+            const MonthLoad month = loadMonth(ds, department, listed.sensorId, monthKey);
+            load.stage = month.stage;
+            if (month.stage == MonthLoad::Stage::Loaded)
+                load.page.days = loadDayTable(month.rows, load.page.sensor.type);
+            return load;
+        },
+        MonthLoad::Stage::Loaded, unloaded);
 }
 
 } // namespace kelvra

@@ -259,10 +259,7 @@ void THourlyGraphs_form::print_btnClick()
                                              m_context.formats, m_header.user),
                                   m_context.formats.decimalSign()};
     (void)runPrintJob(this, m_context.dialogs, [this, &print, &pages](PrintCanvas& canvas) {
-        drawHourlyGraphsPages(canvas, m_header, print, pages,
-                              [](QPainter& painter, const QRectF& target, const ChartPlot& plot) {
-                                  renderChart(plot, painter, target);
-                              });
+        drawHourlyGraphsPages(canvas, m_header, print, pages, paintPrintedChart);
     });
 }
 

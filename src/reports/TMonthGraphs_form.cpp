@@ -283,10 +283,7 @@ void TMonthGraphs_form::print_btnClick()
                                               m_context.formats, m_header.user),
                                    m_context.formats.decimalSign()};
     (void)runPrintJob(this, m_context.dialogs, [this, &print, &pages](PrintCanvas& canvas) {
-        drawMonthlyGraphsPages(canvas, m_header, print, pages,
-                               [](QPainter& painter, const QRectF& target, const ChartPlot& plot) {
-                                   renderChart(plot, painter, target);
-                               });
+        drawMonthlyGraphsPages(canvas, m_header, print, pages, paintPrintedChart);
     });
 }
 
