@@ -245,8 +245,8 @@ class WindowRefresher
 {
 public:
     WindowRefresher(Tdf& df, Tds& ds)
-        : m_audit(df, m_clock),
-          m_context{m_dialogs, m_clock, m_pause, m_screen, m_desktop, df, ds, m_session, m_audit},
+        : m_audit(df, m_clock), m_context{m_dialogs, m_clock, m_pause,   m_screen, m_desktop,
+                                          df,        ds,      m_session, m_audit},
           m_window(std::make_unique<TCheckALLSensor_form>(m_context))
     {
     }

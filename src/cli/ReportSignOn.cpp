@@ -1,11 +1,11 @@
 #include "cli/ReportSignOn.h"
 
 #include "common/AccessList.h"
+#include "common/LocalUserQueries.h"
+#include "common/SignOnRules.h"
 #include "data/AuditTrail.h"
 #include "data/PasswordHash.h"
 #include "data/SignOnLockout.h"
-#include "common/LocalUserQueries.h"
-#include "common/SignOnRules.h"
 
 namespace kelvra::cli {
 

@@ -1,8 +1,8 @@
 #include "common/LocalUserQueries.h"
 
+#include "common/SignOnRules.h"
 #include "data/DataAccess.h"
 #include "data/Tdf.h"
-#include "common/SignOnRules.h"
 
 namespace kelvra {
 

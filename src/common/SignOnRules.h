@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/PasswordHash.h"
 #include "common/LocalUserQueries.h"
+#include "data/PasswordHash.h"
 
 #include <QString>
 

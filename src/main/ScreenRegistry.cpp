@@ -39,9 +39,8 @@ void registerScreens(TSPmenu_form& form)
                           [](AppContext& c) { return new TDailySign_form(c); });
     form.setScreenFactory(ScreenId::ServerAdmin,
                           [](AppContext& c) { return new Tserveradmin_form(c); });
-    form.setScreenFactory(ScreenId::SensorReadings, [](AppContext& c) {
-        return new TCheckALLSensor_form(c);
-    });
+    form.setScreenFactory(ScreenId::SensorReadings,
+                          [](AppContext& c) { return new TCheckALLSensor_form(c); });
     form.setScreenFactory(ScreenId::ExceptionReport,
                           [](AppContext& c) { return new TCallLog_form(c); });
     form.setScreenFactory(ScreenId::ExceptionReport800,

@@ -99,8 +99,8 @@ void TCheckALLSensor_form::FormCreate()
     if (!m_alarmPicture.isNull()) {
         QImage title = drawnPart(m_alarmPicture);
         if (title.width() > m_ui->Image1->width() || title.height() > m_ui->Image1->height())
-            title = title.scaled(m_ui->Image1->size(), Qt::KeepAspectRatio,
-                                 Qt::SmoothTransformation);
+            title =
+                title.scaled(m_ui->Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         m_ui->Image1->setPixmap(QPixmap::fromImage(title));
         m_ui->Image1->setScaledContents(false);
         m_ui->Image1->setAlignment(Qt::AlignCenter);

@@ -2,14 +2,14 @@
 
 #include "common/AccessList.h"
 #include "common/DateText.h"
+#include "common/LocalUserQueries.h"
+#include "common/SignOnRules.h"
 #include "common/UpperCaseField.h"
 #include "data/PasswordHash.h"
 #include "data/SignOnLockout.h"
-#include "common/LocalUserQueries.h"
 #include "shell/MainLayout.h"
 #include "shell/MenuCatalog.h"
 #include "shell/SensorReadingsFit.h"
-#include "common/SignOnRules.h"
 #include "shell/TitleArtwork.h"
 #include "ui_TSPmenu_form.h"
 

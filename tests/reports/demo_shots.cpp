@@ -86,9 +86,9 @@ int main(int argc, char* argv[])
         return 3;
 
     // The sensor with the most events, and the range of its events.
-    const QStringList busiest = firstRow(
-        db, "SELECT DEPT, SENSOR_ID, COUNT(*) c FROM CALL_EVENT GROUP BY DEPT, SENSOR_ID "
-            "ORDER BY c DESC LIMIT 1");
+    const QStringList busiest =
+        firstRow(db, "SELECT DEPT, SENSOR_ID, COUNT(*) c FROM CALL_EVENT GROUP BY DEPT, SENSOR_ID "
+                     "ORDER BY c DESC LIMIT 1");
     out << "busiest: " << busiest.join(",") << "\n";
     const QDate today = s.now.date();
     {
@@ -162,8 +162,8 @@ int main(int argc, char* argv[])
         dept->setCurrentIndex(dept->findText(day.value(0)));
         dept->setEditText(day.value(0));
         w.deptclick();
-        child<QCalendarWidget>(w, "MoCal")->setSelectedDate(
-            QDate::fromString(day.value(2), "yyyyMMdd"));
+        child<QCalendarWidget>(w, "MoCal")
+            ->setSelectedDate(QDate::fromString(day.value(2), "yyyyMMdd"));
         auto* s1 = child<QComboBox>(w, "s1");
         s1->setCurrentIndex(s1->findText(day.value(1)));
         w.view_btnClick();

@@ -408,8 +408,8 @@ private slots:
             if (item.kind == RecordingCanvas::Item::Kind::Text && item.font.points < 8)
                 cells.append(&item);
         QCOMPARE(cells.size(), 8);
-        const QStringList whole{"12/13/2026", "23:45:44", notCommunicating, "Phone Call",
-                                longName, "(541) 555-0164", longAction, longName};
+        const QStringList whole{"12/13/2026", "23:45:44",       notCommunicating, "Phone Call",
+                                longName,     "(541) 555-0164", longAction,       longName};
         for (int c = 0; c < 8; ++c) {
             const QString& text = cells[c]->text;
             // Whole, or cut with "..." in the smaller font.

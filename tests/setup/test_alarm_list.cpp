@@ -279,9 +279,9 @@ private slots:
         QCOMPARE(s->text("s8"), QString("603-555-0101"));
         QCOMPARE(s->text("s9"), QString("BEFORE"));
         QCOMPARE(s->text("s14"), QString("BEFORE"));
-        QCOMPARE(s->dialogs().texts(), way == "mySQL"
-                                           ? QStringList()
-                                           : QStringList{"Error in View: Field 'NUMBER2' not found"});
+        QCOMPARE(s->dialogs().texts(),
+                 way == "mySQL" ? QStringList()
+                                : QStringList{"Error in View: Field 'NUMBER2' not found"});
         if (way != "mySQL")
             QCOMPARE(s->dialogs().boxes().first().kind, DialogKind::Plain);
         QVERIFY(!s->log.contains("85")); // no closing steps

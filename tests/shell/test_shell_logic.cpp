@@ -1,9 +1,9 @@
 #include "common/AccessList.h"
 #include "common/Session.h"
+#include "common/SignOnRules.h"
 #include "data/PasswordHash.h"
 #include "shell/MainLayout.h"
 #include "shell/MenuCatalog.h"
-#include "common/SignOnRules.h"
 #include "support/FixedClock.h"
 
 #include <QSet>

@@ -94,8 +94,8 @@ void setTypeFaces(QTextDocument& manual)
                                format.hasProperty(QTextFormat::BlockCodeFence);
         for (auto it = block.begin(); !it.atEnd(); ++it)
             if (codeBlock || it.fragment().charFormat().fontFixedPitch())
-                code.append({it.fragment().position(), it.fragment().length(),
-                             it.fragment().charFormat()});
+                code.append(
+                    {it.fragment().position(), it.fragment().length(), it.fragment().charFormat()});
     }
     for (Run& run : code) {
         run.format.setFontFamilies({QStringLiteral("Liberation Mono")});
@@ -195,8 +195,8 @@ int main(int argc, char* argv[])
     manual.setDefaultFont(font);
     manual.setMarkdown(markdown);
     QString error;
-    if (!fitPictures(manual, QFileInfo(arguments.at(1)).absolutePath(), textWidth,
-                     textHeight / 2, &error)) {
+    if (!fitPictures(manual, QFileInfo(arguments.at(1)).absolutePath(), textWidth, textHeight / 2,
+                     &error)) {
         std::fprintf(stderr, "manualpdf: %s\n", qPrintable(error));
         return 2;
     }

@@ -18,6 +18,7 @@
 #include "common/DateText.h"
 #include "common/DesktopShell.h"
 #include "common/Dialogs.h"
+#include "common/LocalUserQueries.h"
 #include "common/Pause.h"
 #include "common/ScreenMetrics.h"
 #include "common/Session.h"
@@ -26,7 +27,6 @@
 #include "data/Tdf.h"
 #include "data/Tds.h"
 #include "main/ScreenRegistry.h"
-#include "common/LocalUserQueries.h"
 #include "shell/TSPmenu_form.h"
 
 #include <QAbstractButton>
@@ -38,8 +38,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPageSize>
+#include <QPointer>
 #include <QPrinter>
 
 #include <cstdio>
@@ -132,8 +132,9 @@ bool signOn(TSPmenu_form& form, const QString& password)
     form.findChild<QLineEdit*>(QStringLiteral("user_pwd"))->setText(password);
     form.findChild<QAbstractButton*>(QStringLiteral("logon_btn"))->click();
     settle(500);
-    return form.findChild<QLabel*>(QStringLiteral("Label1"))->text().startsWith(
-        QLatin1String("Logged On"));
+    return form.findChild<QLabel*>(QStringLiteral("Label1"))
+        ->text()
+        .startsWith(QLatin1String("Logged On"));
 }
 
 // The panels that menu commands show over the main window.

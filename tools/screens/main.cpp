@@ -124,11 +124,11 @@ int main(int argc, char* argv[])
         TSensorupd_form window(context);
         open(window);
         save(window, folder, QStringLiteral("sensor-setup-first"));
-        const QStringList trh = firstRow(
-            ds,
-            "Select SENSOR_ID, DEPT from SENSORS Where SENSOR_TYPE = 'TRH' And ALARM <> 0 "
-            "Order by DEPT, SENSOR_ID",
-            {QStringLiteral("SENSOR_ID"), QStringLiteral("DEPT")});
+        const QStringList trh =
+            firstRow(ds,
+                     "Select SENSOR_ID, DEPT from SENSORS Where SENSOR_TYPE = 'TRH' And ALARM <> 0 "
+                     "Order by DEPT, SENSOR_ID",
+                     {QStringLiteral("SENSOR_ID"), QStringLiteral("DEPT")});
         if (trh.size() == 2) {
             pick(window.findChild<QComboBox*>(QStringLiteral("dept")), trh[1]);
             window.deptclick();
