@@ -33,22 +33,6 @@ GraphDayLoad loadGraphDay(Tds& ds, const QString& department, const QString& sen
     return load;
 }
 
-std::optional<QList<ListedSensorRow>> loadListedSensors(Tds& ds, const BranchStatement& list)
-{
-    const BranchOutcome opened = ds.open(ds.AdoQuery, list);
-    Dataset& rows = opened.rows();
-    if (!opened.ok()) {
-        CloseSql(rows);
-        return std::nullopt;
-    }
-    QList<ListedSensorRow> sensors;
-    for (; !AtEnd(rows); NextRow(rows))
-        sensors.append(
-            {ReadField(rows, QStringLiteral("SENSOR_ID")).asText(), readSensorRow(rows)});
-    CloseSql(rows);
-    return sensors;
-}
-
 HourlyGraphsPageLoad loadHourlyGraphsPage(Tds& ds, const QString& department,
                                           const ListedSensorRow& sensor, const QString& dayKey,
                                           const HourlyGraphsOptions& options, QChar decimalSign)

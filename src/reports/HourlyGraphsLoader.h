@@ -40,10 +40,6 @@ struct GraphDayLoad
 GraphDayLoad loadGraphDay(Tds& ds, const QString& department, const QString& sensorId,
                           const QString& dayKey, HourlyGraphsRead read);
 
-// A print list read whole in SENSOR_ID order before any sensor's data is read; none when
-// its query could not be opened.
-std::optional<QList<ListedSensorRow>> loadListedSensors(Tds& ds, const BranchStatement& list);
-
 // One printed sensor's page of the hourly graphs, read as the print reads it: its own day
 // (none: an empty table and the axes reset), its own chart and manual-entry note.
 struct HourlyGraphsPageLoad

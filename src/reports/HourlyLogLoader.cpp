@@ -46,10 +46,9 @@ HourlyDayLoad loadHourlyDay(Tds& ds, const QString& department, const QString& s
     return load;
 }
 
-std::optional<QList<ListedSensorRow>> loadHourlyPrintSensors(Tds& ds, const QString& department,
-                                                             const QString& sensorId)
+std::optional<QList<ListedSensorRow>> loadListedSensors(Tds& ds, const BranchStatement& list)
 {
-    const BranchOutcome opened = ds.open(ds.AdoQuery, hourlyPrintListQuery(department, sensorId));
+    const BranchOutcome opened = ds.open(ds.AdoQuery, list);
     Dataset& rows = opened.rows();
     if (!opened.ok()) {
         CloseSql(rows);
@@ -61,6 +60,12 @@ std::optional<QList<ListedSensorRow>> loadHourlyPrintSensors(Tds& ds, const QStr
             {ReadField(rows, QStringLiteral("SENSOR_ID")).asText(), readSensorRow(rows)});
     CloseSql(rows);
     return sensors;
+}
+
+std::optional<QList<ListedSensorRow>> loadHourlyPrintSensors(Tds& ds, const QString& department,
+                                                             const QString& sensorId)
+{
+    return loadListedSensors(ds, hourlyPrintListQuery(department, sensorId));
 }
 
 HourlyDayLoad::Stage loadHourlyPageRows(Tds& ds, const QString& department, const QString& dayKey,

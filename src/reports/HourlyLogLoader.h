@@ -59,6 +59,10 @@ auto loadSensorPages(const QList<ListedSensorRow>& sensors, LoadOne loadOne, Sta
     return pages;
 }
 
+// A print list read whole in SENSOR_ID order before any sensor's data is read; none when
+// its query could not be opened.
+std::optional<QList<ListedSensorRow>> loadListedSensors(Tds& ds, const BranchStatement& list);
+
 // The print list in SENSOR_ID order; none when its query could not be opened.
 std::optional<QList<ListedSensorRow>> loadHourlyPrintSensors(Tds& ds, const QString& department,
                                                              const QString& sensorId);

@@ -52,18 +52,7 @@ std::optional<QStringList> loadObservationDays(Tds& ds, const QString& departmen
 std::optional<QList<ListedSensorRow>> loadMonthlyPrintSensors(Tds& ds, const QString& department,
                                                               const QString& sensorId)
 {
-    const BranchOutcome opened = ds.open(ds.AdoQuery, monthlyPrintListQuery(department, sensorId));
-    Dataset& rows = opened.rows();
-    if (!opened.ok()) {
-        CloseSql(rows);
-        return std::nullopt;
-    }
-    QList<ListedSensorRow> sensors;
-    for (; !AtEnd(rows); NextRow(rows))
-        sensors.append(
-            {ReadField(rows, QStringLiteral("SENSOR_ID")).asText(), readSensorRow(rows)});
-    CloseSql(rows);
-    return sensors;
+    return loadListedSensors(ds, monthlyPrintListQuery(department, sensorId));
 }
 
 QList<MonthlyLogPageData> loadMonthlyPrintPages(Tds& ds, const QString& department,

@@ -1,4 +1,5 @@
 #include "common/ChartPanel.h"
+#include "support/ChartPoints.h"
 #include "support/PdfText.h"
 
 #include <QtCharts/QChart>
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 using namespace kelvra;
+using test::pointsOf;
 
 namespace {
 
@@ -26,17 +28,6 @@ ChartPlot samplePlot()
     plot.temperature = {{0, 46.4, kChartGreen}, {1, 46.5, kChartRed}, {2, 40.0, kChartGreen}};
     plot.humidity = {{0, 39.0, kChartRed}, {1, 55.0, kChartBlue}};
     return plot;
-}
-
-QList<ChartPoint> pointsOf(const QScatterSeries& series)
-{
-    QList<ChartPoint> points;
-    for (int i = 0; i < series.count(); ++i)
-        points.append({series.at(i).x(), series.at(i).y(),
-                       series.pointConfiguration(i)
-                           .value(QXYSeries::PointConfiguration::Color)
-                           .value<QColor>()});
-    return points;
 }
 
 } // namespace

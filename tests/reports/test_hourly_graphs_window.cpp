@@ -3,6 +3,7 @@
 #include "common/ChartPanel.h"
 #include "common/WindowFonts.h"
 #include "reports/THourlyGraphs_form.h"
+#include "support/ChartPoints.h"
 #include "support/PdfText.h"
 #include "support/ScreenTest.h"
 #include "support/TestInstallation.h"
@@ -29,23 +30,12 @@ using test::child;
 using test::findWord;
 using test::pdfPages;
 using test::PdfWord;
+using test::pointsOf;
 using test::TestServer;
 
 namespace {
 
 const char* const database = "kelvra_hourly_graphs";
-
-// Hour, value and colour of each point of a series, read from the chart.
-QList<ChartPoint> pointsOf(const QScatterSeries& series)
-{
-    QList<ChartPoint> points;
-    for (int i = 0; i < series.count(); ++i)
-        points.append({series.at(i).x(), series.at(i).y(),
-                       series.pointConfiguration(i)
-                           .value(QXYSeries::PointConfiguration::Color)
-                           .value<QColor>()});
-    return points;
-}
 
 } // namespace
 

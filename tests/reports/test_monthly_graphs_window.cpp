@@ -3,6 +3,7 @@
 #include "common/ChartPanel.h"
 #include "common/WindowFonts.h"
 #include "reports/TMonthGraphs_form.h"
+#include "support/ChartPoints.h"
 #include "support/PdfText.h"
 #include "support/ScreenTest.h"
 #include "support/TestInstallation.h"
@@ -25,22 +26,12 @@ using test::child;
 using test::findWord;
 using test::pdfPages;
 using test::PdfWord;
+using test::pointsOf;
 using test::TestServer;
 
 namespace {
 
 const char* const database = "kelvra_monthly_graphs";
-
-QList<ChartPoint> pointsOf(const QScatterSeries& series)
-{
-    QList<ChartPoint> points;
-    for (int i = 0; i < series.count(); ++i)
-        points.append({series.at(i).x(), series.at(i).y(),
-                       series.pointConfiguration(i)
-                           .value(QXYSeries::PointConfiguration::Color)
-                           .value<QColor>()});
-    return points;
-}
 
 QStringList itemsOf(const QComboBox* box)
 {
